@@ -1,0 +1,48 @@
+/** Settings of the demo backend, read once from the environment at start. */
+export interface DemoConfig {
+  host: string
+  port: number
+  /** Origins allowed to call the API from a browser: the desktop shell and the web front ends. */
+  corsOrigins: string[]
+  /** Lifetime of access tokens; tests shorten it to a few seconds to exercise the refresh. */
+  accessTokenTtlSeconds: number
+  refreshTokenTtlSeconds: number
+  /** Test-only routes (reset, clock control) are mounted only when this is on. */
+  enableTestRoutes: boolean
+}
+
+function readNumber(value: string | undefined, fallback: number): number {
+  if (value === undefined || value.trim() === '') return fallback
+  const parsed = Number(value)
+  if (!Number.isFinite(parsed) || parsed <= 0) {
+    throw new Error(`Expected a positive number, got "${value}"`)
+  }
+  return parsed
+}
+
+function readList(value: string | undefined, fallback: string[]): string[] {
+  if (value === undefined || value.trim() === '') return fallback
+  return value
+    .split(',')
+    .map((item) => item.trim())
+    .filter((item) => item !== '')
+}
+
+export const DEFAULT_WEB_ORIGINS = [
+  'clinora://localhost',
+  'http://127.0.0.1:4173',
+  'http://localhost:4173',
+  'http://127.0.0.1:3002',
+  'http://localhost:3002',
+]
+
+export function loadConfig(env: NodeJS.ProcessEnv = process.env): DemoConfig {
+  return {
+    host: env.DEMO_BACKEND_HOST ?? '127.0.0.1',
+    port: readNumber(env.DEMO_BACKEND_PORT, 8787),
+    corsOrigins: readList(env.DEMO_BACKEND_CORS_ORIGINS, DEFAULT_WEB_ORIGINS),
+    accessTokenTtlSeconds: readNumber(env.DEMO_ACCESS_TOKEN_TTL_SECONDS, 900),
+    refreshTokenTtlSeconds: readNumber(env.DEMO_REFRESH_TOKEN_TTL_SECONDS, 30 * 24 * 3600),
+    enableTestRoutes: (env.DEMO_BACKEND_TEST_ROUTES ?? '1') !== '0',
+  }
+}

@@ -1,0 +1,60 @@
+import { afterEach, describe, expect, it } from 'vitest'
+import { loadConfig } from './config.ts'
+import { buildServer, type DemoServer } from './server.ts'
+
+let server: DemoServer | undefined
+
+async function start(env: NodeJS.ProcessEnv = {}): Promise<DemoServer> {
+  server = await buildServer(loadConfig(env))
+  return server
+}
+
+afterEach(async () => {
+  await server?.app.close()
+  server = undefined
+})
+
+describe('demo backend skeleton', () => {
+  it('answers the health check', async () => {
+    const { app } = await start()
+    const response = await app.inject({ method: 'GET', url: '/health' })
+    expect(response.statusCode).toBe(200)
+    expect(response.json()).toEqual({ status: 'ok' })
+  })
+
+  it.each([
+    ['clinora://localhost', true],
+    ['http://127.0.0.1:4173', true],
+    ['https://evil.example', false],
+  ])('CORS for origin %s allowed=%s', async (origin, allowed) => {
+    const { app } = await start()
+    const response = await app.inject({
+      method: 'OPTIONS',
+      url: '/health',
+      headers: { origin, 'access-control-request-method': 'GET' },
+    })
+    expect(response.headers['access-control-allow-origin'] === origin).toBe(allowed)
+  })
+
+  it('answers unknown routes with a JSON message', async () => {
+    const { app } = await start()
+    const response = await app.inject({ method: 'GET', url: '/api/v1/nothing' })
+    expect(response.statusCode).toBe(404)
+    expect(response.json().message).toContain('/api/v1/nothing')
+  })
+
+  it('restores the seed on reset and hides the reset route when test routes are off', async () => {
+    const { app, store } = await start()
+    store.data.providers.pop()
+    expect((await app.inject({ method: 'POST', url: '/__test__/reset' })).statusCode).toBe(200)
+    expect(store.data.providers).toHaveLength(2)
+    await app.close()
+
+    const production = await start({ DEMO_BACKEND_TEST_ROUTES: '0' })
+    expect((await production.app.inject({ method: 'POST', url: '/__test__/reset' })).statusCode).toBe(404)
+  })
+
+  it('rejects a malformed numeric setting with a clear message', () => {
+    expect(() => loadConfig({ DEMO_BACKEND_PORT: 'abc' })).toThrow('Expected a positive number, got "abc"')
+  })
+})
