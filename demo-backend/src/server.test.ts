@@ -1,11 +1,12 @@
 import { afterEach, describe, expect, it } from 'vitest'
 import { loadConfig } from './config.ts'
 import { buildServer, type DemoServer } from './server.ts'
+import { fakeVerifier } from './testing/fakeVerifier.ts'
 
 let server: DemoServer | undefined
 
 async function start(env: NodeJS.ProcessEnv = {}): Promise<DemoServer> {
-  server = await buildServer(loadConfig(env))
+  server = await buildServer(loadConfig(env), { verifyIdToken: fakeVerifier })
   return server
 }
 

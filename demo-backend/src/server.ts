@@ -1,11 +1,20 @@
 import cors from '@fastify/cors'
 import Fastify, { type FastifyError, type FastifyInstance } from 'fastify'
+import { authRoutes, type IdTokenVerifier } from './auth/routes.ts'
+import { TokenService } from './auth/tokens.ts'
 import type { DemoConfig } from './config.ts'
+import { providerRoutes } from './provider/routes.ts'
 import { DemoStore } from './store.ts'
 
 export interface DemoServer {
   app: FastifyInstance
   store: DemoStore
+  tokens: TokenService
+}
+
+export interface DemoServerOptions {
+  /** Checks Google ID tokens presented to the sign-in endpoints. */
+  verifyIdToken: IdTokenVerifier
 }
 
 /** Error bodies always carry a human-readable `message`, as the real backend does. */
@@ -19,9 +28,10 @@ function installErrorBodies(app: FastifyInstance): void {
   })
 }
 
-export async function buildServer(config: DemoConfig): Promise<DemoServer> {
+export async function buildServer(config: DemoConfig, options: DemoServerOptions): Promise<DemoServer> {
   const app = Fastify({ logger: false })
   const store = new DemoStore()
+  const tokens = new TokenService(config)
 
   await app.register(cors, {
     origin: (origin, callback) => {
@@ -34,13 +44,24 @@ export async function buildServer(config: DemoConfig): Promise<DemoServer> {
   installErrorBodies(app)
 
   app.get('/health', async () => ({ status: 'ok' }))
+  await app.register(authRoutes, { store, tokens, verifyIdToken: options.verifyIdToken })
+  await app.register(providerRoutes, { store, tokens })
 
   if (config.enableTestRoutes) {
     app.post('/__test__/reset', async () => {
       store.reset()
+      tokens.clear()
       return { status: 'reset' }
+    })
+    app.post('/__test__/expire-access-tokens', async () => {
+      tokens.expireAccessTokens()
+      return { status: 'expired' }
+    })
+    app.post('/__test__/revoke-refresh-tokens', async () => {
+      tokens.revokeAllRefreshTokens()
+      return { status: 'revoked' }
     })
   }
 
-  return { app, store }
+  return { app, store, tokens }
 }

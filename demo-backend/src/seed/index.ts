@@ -39,10 +39,26 @@ export interface SeedMembership {
   staffRole: StaffRole
 }
 
+export interface SeedInvitation {
+  id: string
+  token: string
+  providerId: string
+  email: string
+  staffRole: StaffRole
+  expiresAt: string
+  status: 'OPEN' | 'ACCEPTED' | 'REVOKED'
+}
+
 export interface SeedData {
   providers: SeedProvider[]
   users: SeedUser[]
   memberships: SeedMembership[]
+  invitations: SeedInvitation[]
+}
+
+/** Invitations expire relative to the moment the data are seeded. */
+function daysFromNow(days: number): string {
+  return new Date(Date.now() + days * 24 * 3600 * 1000).toISOString()
 }
 
 export function createSeedData(): SeedData {
@@ -80,6 +96,35 @@ export function createSeedData(): SeedData {
       { userId: 'user-owner', providerId: 'prov-mai-spa', staffRole: 'OWNER' },
       { userId: 'user-vet', providerId: 'prov-an-binh', staffRole: 'VET' },
       { userId: 'user-reception', providerId: 'prov-an-binh', staffRole: 'RECEPTIONIST' },
+    ],
+    invitations: [
+      {
+        id: 'invite-open',
+        token: 'inv-open-7f3a9c2e',
+        providerId: 'prov-an-binh',
+        email: 'khach.moi@gmail.com',
+        staffRole: 'VET',
+        expiresAt: daysFromNow(7),
+        status: 'OPEN',
+      },
+      {
+        id: 'invite-expired',
+        token: 'inv-expired-41b8d0aa',
+        providerId: 'prov-an-binh',
+        email: 'cu.nhanvien@gmail.com',
+        staffRole: 'STAFF',
+        expiresAt: daysFromNow(-2),
+        status: 'OPEN',
+      },
+      {
+        id: 'invite-revoked',
+        token: 'inv-revoked-9d21e6f0',
+        providerId: 'prov-an-binh',
+        email: 'thu.hoi@gmail.com',
+        staffRole: 'RECEPTIONIST',
+        expiresAt: daysFromNow(7),
+        status: 'REVOKED',
+      },
     ],
   }
 }
