@@ -1,0 +1,166 @@
+import { ApiError } from './ApiError'
+import {
+  AUTH_TOKEN_KEY,
+  CURRENT_PROVIDER_ID_KEY,
+  browserLocalStorage,
+  readStoredValue,
+  type KeyValueStorage,
+} from './authStorage'
+import { createRefreshCoordinator, REFRESH_PATH } from './refreshCoordinator'
+import { readErrorBody, readResponseBody } from './responseBody'
+import { joinBaseUrl, withQuery, type QueryParams } from './url'
+
+export type HttpMethod = 'GET' | 'HEAD' | 'POST' | 'PUT' | 'PATCH' | 'DELETE' | 'OPTIONS'
+
+/** A request body: a record or list (sent as JSON) or anything `fetch` sends as it is (FormData, Blob, text). */
+export type ApiBody = BodyInit | object
+
+export interface ApiRequestOptions {
+  /** @default 'GET' */
+  method?: HttpMethod | Lowercase<HttpMethod>
+  /** Query values; merged with `params`, `query` winning on equal keys. */
+  query?: QueryParams
+  params?: QueryParams
+  /** Sent for POST, PUT, PATCH and DELETE only. */
+  body?: ApiBody | null
+  headers?: HeadersInit
+  signal?: AbortSignal
+}
+
+/** Performs one backend call and resolves with the parsed response body. */
+export type ApiFetcher = <T = unknown>(path: string, options?: ApiRequestOptions) => Promise<T>
+
+export type FetchFunction = (url: string, init: RequestInit) => Promise<Response>
+
+export interface ApiFetcherOptions {
+  /** Backend base URL; empty or absent means `/api`. */
+  baseUrl?: string
+  /** Holds the tokens and the current clinic. @default window.localStorage */
+  storage?: KeyValueStorage
+  /** @default the platform `fetch` */
+  fetch?: FetchFunction
+  /** Called when a token refresh fails, after the stored sign-in has been removed. */
+  onSessionExpired?: () => void
+}
+
+/** Methods that change data: never repeated after a server or network failure. */
+const PAYLOAD_METHODS = new Set(['POST', 'PUT', 'PATCH', 'DELETE'])
+const RETRY_STATUSES = new Set([408, 409, 425, 429, 500, 502, 503, 504])
+
+function isJsonBody(body: unknown): body is object {
+  if (typeof body !== 'object' || body === null) return false
+  if (Array.isArray(body)) return true
+  const prototype: unknown = Object.getPrototypeOf(body)
+  if (prototype === Object.prototype || prototype === null) return true
+  return typeof Reflect.get(body, 'toJSON') === 'function'
+}
+
+function isAbortFailure(cause: unknown, signal: AbortSignal | null | undefined): boolean {
+  if (signal?.aborted) return true
+  return typeof cause === 'object' && cause !== null && Reflect.get(cause, 'name') === 'AbortError'
+}
+
+function discardBody(response: Response): void {
+  try {
+    void response.body?.cancel().catch(() => undefined)
+  } catch {
+    // The body was already consumed or never existed.
+  }
+}
+
+function mergeQuery(params: QueryParams | undefined, query: QueryParams | undefined): QueryParams | undefined {
+  if (!params) return query
+  if (!query) return params
+  return { ...params, ...query }
+}
+
+export function createApiFetcher(options: ApiFetcherOptions = {}): ApiFetcher {
+  const baseUrl = options.baseUrl
+  const storage: KeyValueStorage = options.storage ?? browserLocalStorage()
+  const fetchImpl: FetchFunction = options.fetch ?? ((url, init) => globalThis.fetch(url, init))
+
+  /** Sends the request, repeating it once more when allowed and the failure is worth it. */
+  async function send(url: string, init: RequestInit, method: string, repeatsLeft: number): Promise<Response> {
+    let response: Response
+    try {
+      response = await fetchImpl(url, init)
+    } catch (cause) {
+      if (repeatsLeft > 0 && !isAbortFailure(cause, init.signal)) {
+        return send(url, init, method, repeatsLeft - 1)
+      }
+      throw new ApiError({ method, url, cause })
+    }
+    if (repeatsLeft > 0 && RETRY_STATUSES.has(response.status) && !init.signal?.aborted) {
+      discardBody(response)
+      return send(url, init, method, repeatsLeft - 1)
+    }
+    return response
+  }
+
+  async function readResult(response: Response, method: string, url: string): Promise<unknown> {
+    if (response.status >= 400) {
+      const data = await readErrorBody(response, method)
+      throw new ApiError({ method, url, status: response.status, statusText: response.statusText, data })
+    }
+    return readResponseBody(response, method)
+  }
+
+  async function requestRefresh(refreshToken: string): Promise<unknown> {
+    const url = joinBaseUrl(baseUrl, REFRESH_PATH)
+    const init: RequestInit = {
+      method: 'POST',
+      headers: { 'content-type': 'application/json', accept: 'application/json' },
+      body: JSON.stringify({ refreshToken }),
+    }
+    return readResult(await send(url, init, 'POST', 0), 'POST', url)
+  }
+
+  const refresh = createRefreshCoordinator({
+    storage,
+    requestRefresh,
+    onSessionExpired: options.onSessionExpired,
+  })
+
+  function requestHeaders(extra: HeadersInit | undefined, jsonBody: boolean): Headers {
+    // Read at the start of every request, so a refreshed token or a new clinic applies at once.
+    const headers = new Headers()
+    const token = readStoredValue(storage, AUTH_TOKEN_KEY)
+    if (token !== null) headers.set('Authorization', `Bearer ${token}`)
+    const providerId = readStoredValue(storage, CURRENT_PROVIDER_ID_KEY)
+    if (providerId !== null) headers.set('X-Provider-Id', providerId)
+    new Headers(extra).forEach((value, name) => headers.set(name, value))
+    if (jsonBody) {
+      if (!headers.has('content-type')) headers.set('content-type', 'application/json')
+      if (!headers.has('accept')) headers.set('accept', 'application/json')
+    }
+    return headers
+  }
+
+  async function apiFetcher(path: string, request: ApiRequestOptions = {}): Promise<unknown> {
+    const method = (request.method ?? 'GET').toUpperCase()
+    const changesData = PAYLOAD_METHODS.has(method)
+    const url = withQuery(joinBaseUrl(baseUrl, path), mergeQuery(request.params, request.query))
+    const payload = changesData ? request.body : undefined
+    const jsonBody = isJsonBody(payload)
+    const headers = requestHeaders(request.headers, jsonBody)
+    const init: RequestInit = { method, headers }
+    if (payload !== undefined && payload !== null) {
+      init.body = jsonBody ? JSON.stringify(payload) : (payload as BodyInit)
+    }
+    if (request.signal) init.signal = request.signal
+    const repeats = changesData ? 0 : 1
+
+    let response = await send(url, init, method, repeats)
+    if (response.status === 401 && refresh.canRefresh(url)) {
+      discardBody(response)
+      const accessToken = await refresh.refreshAccessToken()
+      const renewed = new Headers(headers)
+      renewed.set('Authorization', `Bearer ${accessToken}`)
+      // The outcome of this one repetition is the caller's, whatever it is: a 401 here is final.
+      response = await send(url, { ...init, headers: renewed }, method, repeats)
+    }
+    return readResult(response, method, url)
+  }
+
+  return apiFetcher as ApiFetcher
+}

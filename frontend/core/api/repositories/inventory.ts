@@ -1,0 +1,40 @@
+import type {
+  InventoryBatch,
+  InventoryBatchReceipt,
+  InventoryItem,
+  InventoryItemDraft,
+  InventoryUsage,
+  StockAdjustment,
+  SupplierDraft,
+  SupplierRecord,
+} from '../types'
+import { segment, type RepositoryCall } from './call'
+
+const SUPPLIERS = '/api/v1/inventory/suppliers'
+const ITEMS = '/api/v1/inventory/items'
+
+export function createInventoryRepository(call: RepositoryCall) {
+  const item = (id: string, action = '') => `${ITEMS}/${segment(id)}${action}`
+  return {
+    getSuppliers: () => call<SupplierRecord[]>('GET', SUPPLIERS),
+    createSupplier: (supplier: SupplierDraft) => call<SupplierRecord>('POST', SUPPLIERS, supplier),
+    updateSupplier: (id: string, supplier: SupplierDraft) =>
+      call<SupplierRecord>('PATCH', `${SUPPLIERS}/${segment(id)}`, supplier),
+    deleteSupplier: async (id: string): Promise<void> => {
+      await call('DELETE', `${SUPPLIERS}/${segment(id)}`)
+    },
+    getItems: () => call<InventoryItem[]>('GET', ITEMS),
+    createItem: (draft: InventoryItemDraft) => call<InventoryItem>('POST', ITEMS, draft),
+    updateItem: (id: string, draft: InventoryItemDraft) => call<InventoryItem>('PATCH', item(id), draft),
+    deactivateItem: async (id: string): Promise<void> => {
+      await call('DELETE', item(id))
+    },
+    receiveBatch: (id: string, batch: InventoryBatchReceipt) => call<InventoryBatch>('POST', item(id, '/batches'), batch),
+    getBatches: (id: string) => call<InventoryBatch[]>('GET', item(id, '/batches')),
+    adjustStock: (id: string, adjustment: StockAdjustment) => call<unknown>('POST', item(id, '/adjustments'), adjustment),
+    getUsagesForAppointment: (appointmentId: string) =>
+      call<InventoryUsage[]>('GET', '/api/v1/inventory/usages', { appointmentId }),
+  }
+}
+
+export type InventoryRepository = ReturnType<typeof createInventoryRepository>
