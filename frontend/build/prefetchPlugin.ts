@@ -1,0 +1,77 @@
+import type { HtmlTagDescriptor, Plugin, ResolvedConfig, Rollup } from 'vite'
+
+export interface PrefetchPluginOptions {
+  /** Source modules (paths relative to the project root) whose chunks are hinted. */
+  modules: string[]
+}
+
+type OutputChunk = Rollup.OutputChunk
+
+function isChunk(item: Rollup.OutputAsset | OutputChunk): item is OutputChunk {
+  return item.type === 'chunk'
+}
+
+function staticClosure(start: OutputChunk, chunks: Map<string, OutputChunk>): Set<string> {
+  const seen = new Set<string>()
+  const pending = [start.fileName]
+  while (pending.length > 0) {
+    const name = pending.pop() as string
+    if (seen.has(name)) continue
+    seen.add(name)
+    pending.push(...(chunks.get(name)?.imports ?? []))
+  }
+  return seen
+}
+
+/**
+ * Adds to the start document a module preload of the entry and prefetch hints
+ * for the scripts and style sheets of chunks that are needed right after
+ * start (the main layout, the error views), minus what the entry already loads.
+ */
+export function prefetchPlugin(options: PrefetchPluginOptions): Plugin {
+  let base = '/'
+  let root = ''
+  return {
+    name: 'clinora:prefetch-hints',
+    apply: 'build',
+    configResolved(config: ResolvedConfig) {
+      base = config.base
+      root = config.root.replace(/\\/g, '/')
+    },
+    transformIndexHtml: {
+      order: 'post',
+      handler(_html, ctx): HtmlTagDescriptor[] {
+        if (!ctx.bundle || !ctx.chunk) return []
+        const chunks = new Map<string, OutputChunk>()
+        for (const item of Object.values(ctx.bundle)) if (isChunk(item)) chunks.set(item.fileName, item)
+        const entry = ctx.chunk
+        const alreadyLoaded = staticClosure(entry, chunks)
+        const wanted = new Set(options.modules.map((m) => `${root}/${m}`))
+        const scripts = new Set<string>()
+        const styles = new Set<string>()
+        for (const chunk of chunks.values()) {
+          if (chunk.facadeModuleId === null || !wanted.has(chunk.facadeModuleId.replace(/\\/g, '/'))) continue
+          for (const name of staticClosure(chunk, chunks)) {
+            if (alreadyLoaded.has(name)) continue
+            scripts.add(name)
+            for (const css of chunks.get(name)?.viteMetadata?.importedCss ?? []) styles.add(css)
+          }
+        }
+        const href = (file: string): string => `${base}${file}`
+        return [
+          { tag: 'link', attrs: { rel: 'modulepreload', crossorigin: true, href: href(entry.fileName) }, injectTo: 'head' },
+          ...[...styles].map((file): HtmlTagDescriptor => ({
+            tag: 'link',
+            attrs: { rel: 'prefetch', as: 'style', href: href(file) },
+            injectTo: 'head',
+          })),
+          ...[...scripts].map((file): HtmlTagDescriptor => ({
+            tag: 'link',
+            attrs: { rel: 'prefetch', as: 'script', crossorigin: true, href: href(file) },
+            injectTo: 'head',
+          })),
+        ]
+      },
+    },
+  }
+}

@@ -1,0 +1,70 @@
+import { createPinia } from 'pinia'
+import { createApp } from 'vue'
+import App from './App.vue'
+import { setupAnalytics } from './app/analytics'
+import { clearAppError, showAppError, toAppError } from './app/appError'
+import { installApi } from './app/installApi'
+import { runtimeConfig } from './config/runtimeConfig'
+import { setupI18n } from './i18n'
+import { setAppRouter } from './router/appNavigation'
+import { installRouteGuard } from './router/guard'
+import { createAppRouter } from './router'
+import { installModuleReload, isReloadPending } from './router/moduleReload'
+import { useAuthStore } from './session/authStore'
+import { hasStoredSession, browserLocalStorage } from './session/storageKeys'
+import './styles/main.css'
+
+/** Replaces whatever is in the mount point with the server-error view. */
+async function showFatalError(error: unknown): Promise<void> {
+  try {
+    const { default: ServerErrorView } = await import('./app/ServerErrorView.vue')
+    const info = toAppError(error)
+    const host = document.querySelector('#app')
+    if (host) host.innerHTML = ''
+    createApp(ServerErrorView, {
+      statusCode: info.statusCode,
+      statusMessage: info.statusMessage,
+      description: info.message,
+    }).mount('#app')
+  } catch (viewError) {
+    console.error('Could not show the error view:', viewError)
+  }
+}
+
+async function start(): Promise<void> {
+  const app = createApp(App)
+
+  const pinia = createPinia()
+  app.use(pinia)
+
+  const router = createAppRouter()
+  installRouteGuard(router, {
+    session: () => useAuthStore(pinia),
+    hasStoredSession: () => hasStoredSession(browserLocalStorage()),
+  })
+  installModuleReload(router, { onUnrecovered: showAppError })
+  router.afterEach((_to, _from, failure) => {
+    if (!failure) clearAppError()
+  })
+  setAppRouter(router)
+
+  await setupI18n()
+  installApi(app)
+  setupAnalytics({ measurementId: runtimeConfig().ga4MeasurementId, router })
+
+  // Installing the router starts the initial navigation; the guard runs for it.
+  app.use(router)
+  try {
+    await router.isReady()
+  } catch (error) {
+    if (isReloadPending()) return
+    console.error('Initial navigation failed:', error)
+    showAppError(error)
+  }
+  app.mount('#app')
+}
+
+start().catch((error: unknown) => {
+  console.error('Error while mounting app:', error)
+  void showFatalError(error)
+})

@@ -1,0 +1,76 @@
+import type { RouteLocationNormalized, RouteLocationRaw, Router } from 'vue-router'
+import { isAppRouteName, type AppRouteName } from './routes'
+
+/** What the guard needs to know about where a navigation goes. */
+export interface NavigationTarget {
+  /** The matched screen, or null for a path that matches no screen. */
+  routeName: AppRouteName | null
+  /** Path, query and fragment, as the user asked for them. */
+  fullPath: string
+}
+
+export interface SessionSnapshot {
+  isAuthenticated: boolean
+}
+
+export type NavigationDecision = { kind: 'allow' } | { kind: 'redirect'; to: RouteLocationRaw & { path: string } }
+
+/** Screens a signed-out user may see. */
+const PUBLIC_ROUTES: ReadonlySet<AppRouteName> = new Set(['login', 'invite-token'])
+
+/**
+ * The route guard's rules: signed-out users go to the sign-in page (which
+ * brings them back afterwards), signed-in users skip it. A path that matches
+ * no screen is let through to the not-found view without asking for sign-in.
+ */
+export function decideNavigation(target: NavigationTarget, session: SessionSnapshot): NavigationDecision {
+  if (target.routeName === null) return { kind: 'allow' }
+  if (!session.isAuthenticated && !PUBLIC_ROUTES.has(target.routeName)) {
+    return { kind: 'redirect', to: { path: '/login', query: { redirect: target.fullPath } } }
+  }
+  if (session.isAuthenticated && target.routeName === 'login') {
+    return { kind: 'redirect', to: { path: '/' } }
+  }
+  return { kind: 'allow' }
+}
+
+/** The parts of the sign-in state the guard uses. */
+export interface GuardSession {
+  readonly isAuthenticated: boolean
+  readonly isRehydrated: boolean
+  rehydrate(): Promise<void>
+  clearAuthState(): void
+}
+
+export interface RouteGuardOptions {
+  /** The sign-in state; resolved lazily so that it is created on first use. */
+  session: () => GuardSession
+  /** True when both tokens are stored. */
+  hasStoredSession: () => boolean
+}
+
+export function navigationTarget(to: Pick<RouteLocationNormalized, 'name' | 'fullPath'>): NavigationTarget {
+  return { routeName: isAppRouteName(to.name) ? to.name : null, fullPath: to.fullPath }
+}
+
+/** Builds the hook that runs before every navigation, the first one included. */
+export function createRouteGuard(options: RouteGuardOptions) {
+  return async (to: RouteLocationNormalized): Promise<true | RouteLocationRaw> => {
+    const session = options.session()
+    if (!session.isRehydrated && options.hasStoredSession()) {
+      try {
+        await session.rehydrate()
+      } catch (error) {
+        // Signed out locally; the rules below then send the navigation to "/login".
+        console.error('Restoring the sign-in failed:', error)
+        session.clearAuthState()
+      }
+    }
+    const decision = decideNavigation(navigationTarget(to), { isAuthenticated: session.isAuthenticated })
+    return decision.kind === 'allow' ? true : decision.to
+  }
+}
+
+export function installRouteGuard(router: Router, options: RouteGuardOptions): void {
+  router.beforeEach(createRouteGuard(options))
+}

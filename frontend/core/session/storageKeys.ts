@@ -1,0 +1,44 @@
+/** Local-storage keys of the sign-in state. */
+export const AUTH_TOKEN_KEY = 'auth_token'
+export const AUTH_REFRESH_TOKEN_KEY = 'auth_refresh_token'
+export const AUTH_USER_KEY = 'auth_user'
+export const CURRENT_PROVIDER_ID_KEY = 'current_provider_id'
+
+/** Reads a key, treating a storage that is unavailable or throws as empty. */
+export function readStorage(storage: Storage | undefined, key: string): string | null {
+  try {
+    return storage?.getItem(key) ?? null
+  } catch {
+    return null
+  }
+}
+
+export function writeStorage(storage: Storage | undefined, key: string, value: string | null): void {
+  try {
+    if (value === null) storage?.removeItem(key)
+    else storage?.setItem(key, value)
+  } catch (error) {
+    console.warn(`Could not write "${key}" to storage:`, error)
+  }
+}
+
+/** True when both tokens are stored, i.e. there is a sign-in to restore. */
+export function hasStoredSession(storage: Storage | undefined): boolean {
+  return Boolean(readStorage(storage, AUTH_TOKEN_KEY)) && Boolean(readStorage(storage, AUTH_REFRESH_TOKEN_KEY))
+}
+
+export function browserLocalStorage(): Storage | undefined {
+  try {
+    return typeof window === 'undefined' ? undefined : window.localStorage
+  } catch {
+    return undefined
+  }
+}
+
+export function browserSessionStorage(): Storage | undefined {
+  try {
+    return typeof window === 'undefined' ? undefined : window.sessionStorage
+  } catch {
+    return undefined
+  }
+}

@@ -1,0 +1,32 @@
+import { fileURLToPath, URL } from 'node:url'
+import tailwindcss from '@tailwindcss/vite'
+import vue from '@vitejs/plugin-vue'
+import { defineConfig } from 'vitest/config'
+import { prefetchPlugin } from './build/prefetchPlugin.ts'
+import { routeCopiesPlugin } from './build/routeCopiesPlugin.ts'
+import { runtimeConfigPlugin } from './build/runtimeConfigPlugin.ts'
+
+export default defineConfig({
+  plugins: [
+    vue(),
+    tailwindcss(),
+    runtimeConfigPlugin(),
+    prefetchPlugin({
+      modules: ['core/layout/DefaultLayout.vue', 'core/app/NotFoundView.vue', 'core/app/ServerErrorView.vue'],
+    }),
+    routeCopiesPlugin(),
+  ],
+  resolve: {
+    alias: {
+      '@core': fileURLToPath(new URL('./core', import.meta.url)),
+      '@ui': fileURLToPath(new URL('./ui', import.meta.url)),
+      '@features': fileURLToPath(new URL('./features', import.meta.url)),
+    },
+  },
+  server: { port: 3002, strictPort: true },
+  build: { outDir: 'dist', emptyOutDir: true, assetsDir: 'assets' },
+  test: {
+    environment: 'happy-dom',
+    include: ['core/**/*.test.ts', 'ui/**/*.test.ts', 'features/**/*.test.ts', 'build/**/*.test.ts'],
+  },
+})
