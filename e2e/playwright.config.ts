@@ -33,7 +33,7 @@ export default defineConfig({
   ],
   webServer: [
     {
-      command: 'npm run start --workspace @clinora/demo-backend',
+      command: 'scripts/with-config npm run start --workspace @clinora/demo-backend',
       cwd: '..',
       url: `${DEMO_BACKEND_URL}/health`,
       env: { DEMO_BACKEND_PORT: String(DEMO_BACKEND_PORT), DEMO_BACKEND_TEST_ROUTES: '1' },

@@ -1,0 +1,40 @@
+/** Shared UI kit: controls, overlays and their services, picture tools, table and pager. */
+export { default as AppInput } from './forms/AppInput.vue'
+export { default as AppTextarea } from './forms/AppTextarea.vue'
+export { default as AppDropdown } from './forms/AppDropdown.vue'
+export { default as AppComboBox } from './forms/AppComboBox.vue'
+export { default as AppSwitch } from './forms/AppSwitch.vue'
+export { default as AppDatepicker } from './forms/AppDatepicker.vue'
+export { default as AppDateRangePicker } from './forms/AppDateRangePicker.vue'
+export { default as AppTimepicker } from './forms/AppTimepicker.vue'
+export { default as AppButton } from './buttons/AppButton.vue'
+export { default as AppIconButton } from './buttons/AppIconButton.vue'
+export { default as AppTooltip } from './buttons/AppTooltip.vue'
+export { default as AppBackButton } from './buttons/AppBackButton.vue'
+export { default as AppBadge } from './display/AppBadge.vue'
+export { default as AppAvatar } from './display/AppAvatar.vue'
+export { default as AppCard } from './display/AppCard.vue'
+export { default as AppPopup } from './overlays/AppPopup.vue'
+export { default as AppSnackbar } from './overlays/AppSnackbar.vue'
+export { default as AppConfirmDialog } from './overlays/AppConfirmDialog.vue'
+export { default as AppImageViewer } from './overlays/AppImageViewer.vue'
+export { default as AppImageCropPopup } from './overlays/AppImageCropPopup.vue'
+export { default as AppTable } from './table/AppTable.vue'
+export { default as AppPagination } from './table/AppPagination.vue'
+
+export { SnackbarQueue, type SnackbarEntry, type SnackbarType } from './services/SnackbarQueue'
+export {
+  ConfirmDialogService,
+  type ConfirmAction,
+  type ConfirmDialogOptions,
+  type ConfirmDialogState,
+  type ConfirmVariant,
+} from './services/ConfirmDialogService'
+export { ImageViewerService, type ImageViewerState } from './services/ImageViewerService'
+export { compressImage } from './images/compressImage'
+export { canvasToFile } from './images/canvasToFile'
+export { usePaging, type PagingOptions } from './composables/usePaging'
+export { APP_FORM_KEY, type FormContext, type FormFieldBinding } from './utils/formField'
+export { foldText, matchesFolded } from './utils/textFold'
+export { formatCurrencyDisplay, parseCurrencyInput } from './utils/currencyMask'
+export type * from './types'

@@ -1,0 +1,94 @@
+import { mount } from '@vue/test-utils'
+import { afterEach, describe, expect, it, vi } from 'vitest'
+import AppPopup from './AppPopup.vue'
+
+vi.mock('@core/i18n', () => ({ t: (k: string) => ({ 'common.cancel': 'Hủy', 'common.confirm': 'Xác nhận' })[k] ?? k }))
+
+afterEach(() => {
+  document.body.innerHTML = ''
+})
+
+const dialog = () => document.querySelector<HTMLElement>('[role="dialog"]')
+const buttonNamed = (name: string) =>
+  Array.from(document.querySelectorAll<HTMLButtonElement>('button')).find((b) => b.textContent?.trim() === name || b.getAttribute('aria-label') === name)!
+
+function mountPopup(props: Record<string, unknown> = {}) {
+  return mount(AppPopup, {
+    attachTo: document.body,
+    props: { modelValue: true, title: 'Thêm dịch vụ', ...props },
+    slots: { default: '<input id="first-field" />' },
+  })
+}
+
+describe('AppPopup', () => {
+  it('is a labelled modal dialog with the catalogue texts on its default buttons', () => {
+    const wrapper = mountPopup()
+    expect(dialog()?.getAttribute('aria-modal')).toBe('true')
+    expect(document.getElementById(dialog()!.getAttribute('aria-labelledby')!)?.textContent).toBe('Thêm dịch vụ')
+    expect(buttonNamed('Hủy')).toBeDefined()
+    expect(buttonNamed('Xác nhận')).toBeDefined()
+    wrapper.unmount()
+  })
+
+  it('confirm only emits confirm; the screen decides when it closes', async () => {
+    const wrapper = mountPopup({ confirmText: 'Lưu' })
+    buttonNamed('Lưu').click()
+    expect(wrapper.emitted('confirm')).toHaveLength(1)
+    expect(wrapper.emitted('update:modelValue')).toBeUndefined()
+    wrapper.unmount()
+  })
+
+  it.each([
+    ['the cancel button', () => buttonNamed('Hủy').click()],
+    ['the close cross', () => buttonNamed('Đóng').click()],
+    ['the backdrop', () => document.querySelector<HTMLElement>('[data-popup-backdrop]')!.click()],
+    ['Escape', () => dialog()!.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }))],
+  ])('%s emits update:modelValue false, then cancel', (_name, act) => {
+    const wrapper = mountPopup()
+    act()
+    expect(wrapper.emitted('update:modelValue')).toEqual([[false]])
+    expect(wrapper.emitted('cancel')).toHaveLength(1)
+    wrapper.unmount()
+  })
+
+  it('a click inside the box does not close it', () => {
+    const wrapper = mountPopup()
+    dialog()!.click()
+    expect(wrapper.emitted('cancel')).toBeUndefined()
+    wrapper.unmount()
+  })
+
+  it('while loading the default buttons are disabled but the cross still closes', () => {
+    const wrapper = mountPopup({ loading: true })
+    expect(buttonNamed('Hủy').disabled).toBe(true)
+    expect(buttonNamed('Xác nhận').disabled).toBe(true)
+    expect(buttonNamed('Xác nhận').querySelector('.fa-spin')).not.toBeNull()
+    buttonNamed('Đóng').click()
+    expect(wrapper.emitted('cancel')).toHaveLength(1)
+    wrapper.unmount()
+  })
+
+  it('moves focus into the body on open and back to the opener on close', async () => {
+    const opener = document.createElement('button')
+    document.body.append(opener)
+    opener.focus()
+    const wrapper = mount(AppPopup, { attachTo: document.body, props: { modelValue: false, title: 'T' }, slots: { default: '<input id="first-field" />' } })
+    await wrapper.setProps({ modelValue: true })
+    await wrapper.vm.$nextTick()
+    expect(document.activeElement?.id).toBe('first-field')
+    await wrapper.setProps({ modelValue: false })
+    await wrapper.vm.$nextTick()
+    expect(document.activeElement).toBe(opener)
+    wrapper.unmount()
+  })
+
+  it.each([
+    ['sm', 'max-w-[28rem]'],
+    ['4xl', 'max-w-[64rem]'],
+    ['weird', 'max-w-[48rem]'],
+  ])('maxWidth %s → %s', (maxWidth, cls) => {
+    const wrapper = mountPopup({ maxWidth })
+    expect(dialog()!.className).toContain(cls)
+    wrapper.unmount()
+  })
+})
