@@ -9,6 +9,31 @@ export interface DemoConfig {
   refreshTokenTtlSeconds: number
   /** Test-only routes (reset, clock control) are mounted only when this is on. */
   enableTestRoutes: boolean
+  /** Stand-ins for Google's sign-in endpoints; absent when no signing key is configured. */
+  google?: GoogleSettings
+}
+
+export interface GoogleSettings {
+  /** Desktop OAuth client of the shell's native sign-in. */
+  desktopClientId: string
+  desktopClientSecret: string
+  /** Client id of the web sign-in button. */
+  webClientId: string
+  issuer: string
+  /** Key the stand-ins sign ID tokens with (a setting of the demo profile). */
+  signingKey: string
+}
+
+function readGoogleSettings(env: NodeJS.ProcessEnv): GoogleSettings | undefined {
+  const signingKey = env.DEMO_GOOGLE_SIGNING_KEY ?? ''
+  if (signingKey === '') return undefined
+  return {
+    desktopClientId: env.CLINORA_OAUTH_CLIENT_ID ?? '',
+    desktopClientSecret: env.CLINORA_OAUTH_CLIENT_SECRET ?? '',
+    webClientId: env.CLINORA_GOOGLE_CLIENT_ID ?? '',
+    issuer: env.DEMO_GOOGLE_ISSUER ?? 'http://127.0.0.1:8787/google',
+    signingKey,
+  }
 }
 
 function readNumber(value: string | undefined, fallback: number): number {
@@ -44,5 +69,6 @@ export function loadConfig(env: NodeJS.ProcessEnv = process.env): DemoConfig {
     accessTokenTtlSeconds: readNumber(env.DEMO_ACCESS_TOKEN_TTL_SECONDS, 900),
     refreshTokenTtlSeconds: readNumber(env.DEMO_REFRESH_TOKEN_TTL_SECONDS, 30 * 24 * 3600),
     enableTestRoutes: (env.DEMO_BACKEND_TEST_ROUTES ?? '1') !== '0',
+    google: readGoogleSettings(env),
   }
 }

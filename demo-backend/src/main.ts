@@ -1,13 +1,8 @@
-import type { IdTokenVerifier } from './auth/routes.ts'
 import { loadConfig } from './config.ts'
 import { buildServer } from './server.ts'
 
 const config = loadConfig()
-// Replaced by the Google stand-ins' verifier once they are registered.
-const verifyIdToken: IdTokenVerifier = async () => {
-  throw new Error('Google sign-in is not configured on this demo backend')
-}
-const { app } = await buildServer(config, { verifyIdToken })
+const { app } = await buildServer(config)
 
 const shutdown = async (): Promise<void> => {
   await app.close()

@@ -59,3 +59,53 @@ describe('demo backend skeleton', () => {
     expect(() => loadConfig({ DEMO_BACKEND_PORT: 'abc' })).toThrow('Expected a positive number, got "abc"')
   })
 })
+
+describe('Google sign-in through the stand-ins', () => {
+  const env = {
+    DEMO_GOOGLE_SIGNING_KEY: 'a-test-signing-key-of-enough-length',
+    CLINORA_GOOGLE_CLIENT_ID: 'web-client',
+    CLINORA_OAUTH_CLIENT_ID: 'desktop-client',
+    CLINORA_OAUTH_CLIENT_SECRET: 'desktop-secret',
+  }
+
+  it('signs in with a credential from the web button stand-in', async () => {
+    server = await buildServer(loadConfig(env))
+    const { app } = server
+    const script = await app.inject({ method: 'GET', url: '/google/gsi/client' })
+    expect(script.headers['content-type']).toContain('javascript')
+    const minted = await app.inject({
+      method: 'POST',
+      url: '/google/gsi/credential',
+      payload: { email: 'hoa.le@anbinhvet.vn', clientId: 'web-client' },
+    })
+    const signIn = await app.inject({
+      method: 'POST',
+      url: '/api/v1/auth/google',
+      payload: { idToken: minted.json().credential },
+    })
+    expect(signIn.statusCode).toBe(200)
+    expect(signIn.json().user.email).toBe('hoa.le@anbinhvet.vn')
+  })
+
+  it.each([
+    ['an unknown web client id', { email: 'hoa.le@anbinhvet.vn', clientId: 'other-client' }, 400],
+    ['an account the stand-in does not offer', { email: 'who@example.com', clientId: 'web-client' }, 400],
+  ])('refuses a credential for %s', async (_name, payload, status) => {
+    server = await buildServer(loadConfig(env))
+    const response = await server.app.inject({ method: 'POST', url: '/google/gsi/credential', payload })
+    expect(response.statusCode).toBe(status)
+  })
+
+  it('refuses the unknown Google account at sign-in with a message', async () => {
+    server = await buildServer(loadConfig(env))
+    const { app } = server
+    const minted = await app.inject({
+      method: 'POST',
+      url: '/google/gsi/credential',
+      payload: { email: 'nguoi.la@gmail.com', clientId: 'web-client' },
+    })
+    const signIn = await app.inject({ method: 'POST', url: '/api/v1/auth/google', payload: { idToken: minted.json().credential } })
+    expect(signIn.statusCode).toBe(403)
+    expect(signIn.json().message).toContain('nguoi.la@gmail.com')
+  })
+})

@@ -3,6 +3,9 @@ import Fastify, { type FastifyError, type FastifyInstance } from 'fastify'
 import { authRoutes, type IdTokenVerifier } from './auth/routes.ts'
 import { TokenService } from './auth/tokens.ts'
 import type { DemoConfig } from './config.ts'
+import { googleStandIns } from './google/standIns.ts'
+import { demoGoogleAccounts, demoIdTokenMinter, demoIdTokenVerifier, standInConfig } from './google/wiring.ts'
+import { gsiStandIn } from './gsi/routes.ts'
 import { providerRoutes } from './provider/routes.ts'
 import { DemoStore } from './store.ts'
 
@@ -13,8 +16,12 @@ export interface DemoServer {
 }
 
 export interface DemoServerOptions {
-  /** Checks Google ID tokens presented to the sign-in endpoints. */
-  verifyIdToken: IdTokenVerifier
+  /** Checks Google ID tokens presented to the sign-in endpoints; by default the stand-ins' own tokens. */
+  verifyIdToken?: IdTokenVerifier
+}
+
+const refuseAllIdTokens: IdTokenVerifier = async () => {
+  throw new Error('Google sign-in is not configured on this demo backend (DEMO_GOOGLE_SIGNING_KEY)')
 }
 
 /** Error bodies always carry a human-readable `message`, as the real backend does. */
@@ -28,7 +35,7 @@ function installErrorBodies(app: FastifyInstance): void {
   })
 }
 
-export async function buildServer(config: DemoConfig, options: DemoServerOptions): Promise<DemoServer> {
+export async function buildServer(config: DemoConfig, options: DemoServerOptions = {}): Promise<DemoServer> {
   const app = Fastify({ logger: false })
   const store = new DemoStore()
   const tokens = new TokenService(config)
@@ -44,7 +51,15 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
   installErrorBodies(app)
 
   app.get('/health', async () => ({ status: 'ok' }))
-  await app.register(authRoutes, { store, tokens, verifyIdToken: options.verifyIdToken })
+
+  const google = config.google
+  if (google !== undefined) {
+    const accounts = demoGoogleAccounts(store.data)
+    await app.register(googleStandIns, { config: standInConfig(google, accounts) })
+    await app.register(gsiStandIn, { accounts, webClientIds: [google.webClientId], mintIdToken: demoIdTokenMinter(google) })
+  }
+  const verifyIdToken = options.verifyIdToken ?? (google ? demoIdTokenVerifier(google) : refuseAllIdTokens)
+  await app.register(authRoutes, { store, tokens, verifyIdToken })
   await app.register(providerRoutes, { store, tokens })
 
   if (config.enableTestRoutes) {
