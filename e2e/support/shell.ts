@@ -1,0 +1,132 @@
+// Starts the real desktop shell under WebKitWebDriver for the shell tests.
+
+import { spawn, type ChildProcess } from 'node:child_process'
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
+import { createServer } from 'node:net'
+import { tmpdir } from 'node:os'
+import path from 'node:path'
+import { fileURLToPath } from 'node:url'
+import { WebDriverSession, waitForWebDriver, type JsonValue } from './webdriver.ts'
+
+const here = path.dirname(fileURLToPath(import.meta.url))
+export const repoRoot = path.resolve(here, '..', '..')
+export const shellBinary = process.env.CLINORA_SHELL_BINARY ?? path.join(repoRoot, 'shell', 'build', 'clinora')
+export const artifactsDir = path.join(repoRoot, 'e2e', 'artifacts')
+export const appOrigin = 'clinora://localhost'
+/** The demo backend's stand-in for Google's authorization page, as config/demo.env sets it. */
+const googleAuthorizationUrl = process.env.CLINORA_OAUTH_AUTH_URL || 'http://127.0.0.1:8787/google/oauth2/auth'
+/** The Google account the stand-in browser signs in with. */
+export const googleAccount = 'lan.nguyen@anbinhvet.vn'
+
+async function freePort(): Promise<number> {
+  return new Promise((resolve, reject) => {
+    const server = createServer()
+    server.unref()
+    server.on('error', reject)
+    server.listen(0, '127.0.0.1', () => {
+      const address = server.address()
+      const port = typeof address === 'object' && address !== null ? address.port : 0
+      server.close(() => resolve(port))
+    })
+  })
+}
+
+export interface ShellSession {
+  driver: WebDriverSession
+  /** Polls `script` (a function body returning a boolean) until true, within `timeoutMs`. */
+  waitFor(script: string, timeoutMs?: number): Promise<void>
+  /** URLs the shell handed to the system browser so far (recorded instead of opening one). */
+  openedInBrowser(): string[]
+  /** Saves a PNG of the window to e2e/artifacts/<name>.png and returns its path. */
+  screenshot(name: string): Promise<string>
+  stop(): Promise<void>
+}
+
+export async function startShell(): Promise<ShellSession> {
+  const port = await freePort()
+  const baseUrl = `http://127.0.0.1:${port}`
+  // A private profile per run: local storage of earlier runs must not leak into the tests.
+  const profile = mkdtempSync(path.join(tmpdir(), 'clinora-shell-'))
+  // Stands in for the system browser: records each URL it is asked to open, and
+  // plays the user on the demo backend's Google sign-in page by following the
+  // authorization URL with an account chosen up front (login_hint).
+  const openedLog = path.join(profile, 'opened-urls.txt')
+  const browser = path.join(profile, 'record-browser.sh')
+  writeFileSync(
+    browser,
+    [
+      '#!/bin/sh',
+      `printf '%s\\n' "$1" >> '${openedLog}'`,
+      'case "$1" in',
+      `  ${googleAuthorizationUrl}\\?*) curl -s -L -o /dev/null "$1&login_hint=${googleAccount}" & ;;`,
+      'esac',
+      '',
+    ].join('\n'),
+  )
+  chmodSync(browser, 0o755)
+  const driverProcess: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+    stdio: ['ignore', 'inherit', 'inherit'],
+    env: {
+      ...process.env,
+      XDG_DATA_HOME: path.join(profile, 'data'),
+      XDG_CACHE_HOME: path.join(profile, 'cache'),
+      XDG_CONFIG_HOME: path.join(profile, 'config'),
+      // Links to other sites must not open a real browser during tests.
+      BROWSER: `${browser} %s`,
+    },
+  })
+  const stopDriver = async (): Promise<void> => {
+    if (driverProcess.exitCode === null && driverProcess.signalCode === null) {
+      const exited = new Promise((resolve) => driverProcess.once('exit', resolve))
+      driverProcess.kill('SIGTERM')
+      await Promise.race([exited, new Promise((resolve) => setTimeout(resolve, 5000))])
+    }
+    rmSync(profile, { recursive: true, force: true })
+  }
+
+  let driver: WebDriverSession
+  try {
+    await waitForWebDriver(baseUrl, 20_000)
+    driver = await WebDriverSession.create(baseUrl, { binary: shellBinary, args: ['--automation'] })
+  } catch (error) {
+    await stopDriver()
+    throw error
+  }
+
+  const waitFor = async (script: string, timeoutMs = 15_000): Promise<void> => {
+    const deadline = Date.now() + timeoutMs
+    let last: JsonValue = null
+    while (Date.now() < deadline) {
+      try {
+        last = await driver.executeScript(script)
+        if (last === true) return
+      } catch (error) {
+        last = String(error)
+      }
+      await new Promise((resolve) => setTimeout(resolve, 100))
+    }
+    throw new Error(`condition not met within ${timeoutMs} ms: ${script} (last: ${JSON.stringify(last)})`)
+  }
+
+  return {
+    driver,
+    waitFor,
+    openedInBrowser(): string[] {
+      if (!existsSync(openedLog)) return []
+      return readFileSync(openedLog, 'utf8').split('\n').filter((line) => line !== '')
+    },
+    async screenshot(name: string): Promise<string> {
+      mkdirSync(artifactsDir, { recursive: true })
+      const file = path.join(artifactsDir, `${name}.png`)
+      writeFileSync(file, await driver.screenshot())
+      return file
+    },
+    async stop(): Promise<void> {
+      try {
+        await driver.delete()
+      } finally {
+        await stopDriver()
+      }
+    },
+  }
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Figures of the desktop shell (not a test): binary size, embedded asset sizes, asset lookup and
+# decompression throughput, and cold start to the start page's load event (median of 5, Xvfb).
+# Usage: shell/bench/run.sh   (after `cmake --build shell/build`)
+set -euo pipefail
+
+shell_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${CLINORA_BUILD_DIR:-$shell_dir/build}"
+binary="$build/clinora"
+bench="$build/clinora_bench_assets"
+summary="$build/embedded/embedded_assets_summary.txt"
+
+for needed in "$binary" "$bench" "$summary"; do
+    [[ -e "$needed" ]] || { echo "missing $needed: build the shell first (cmake --build shell/build)" >&2; exit 1; }
+done
+
+echo "== Binary"
+size=$(stat -c %s "$binary")
+awk -v s="$size" 'BEGIN { printf "clinora: %d bytes (%.2f MiB)\n", s, s / 1048576 }'
+stripped_copy="$(mktemp)"
+trap 'rm -f "$stripped_copy"' EXIT
+strip -o "$stripped_copy" "$binary"
+stripped=$(stat -c %s "$stripped_copy")
+awk -v s="$stripped" 'BEGIN { printf "clinora stripped: %d bytes (%.2f MiB)\n", s, s / 1048576 }'
+
+echo "== Embedded front end"
+awk '
+    $1 == "files" { files = $2 }
+    $1 == "raw_bytes" { raw = $2 }
+    $1 == "compressed_bytes" { packed = $2 }
+    END {
+        printf "files: %d\nraw: %d bytes (%.2f MiB)\ncompressed (Brotli q11): %d bytes (%.2f MiB)\n",
+               files, raw, raw / 1048576, packed, packed / 1048576
+        if (raw > 0) printf "ratio: %.1f%% of raw\n", 100 * packed / raw
+    }' "$summary"
+
+echo "== Asset lookup + decompression"
+"$bench" --benchmark_counters_tabular=true
+
+echo "== Cold start"
+if [[ -n "${DISPLAY:-}" ]]; then
+    python3 "$shell_dir/bench/cold_start.py" "$binary" 5
+else
+    xvfb-run -a python3 "$shell_dir/bench/cold_start.py" "$binary" 5
+fi

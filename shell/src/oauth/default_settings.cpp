@@ -1,0 +1,19 @@
+// The OAuth client and endpoints of this build, and the system browser.
+
+#include "clinora/build_config.hpp"
+#include "oauth/google_oauth.hpp"
+#include "oauth/system_browser.hpp"
+
+namespace google_oauth {
+
+settings default_settings() {
+    settings values;
+    values.client_id = std::string(clinora::build_config::oauth_client_id);
+    values.client_secret = std::string(clinora::build_config::oauth_client_secret);
+    values.authorization_endpoint = std::string(clinora::build_config::oauth_auth_url);
+    values.token_endpoint = std::string(clinora::build_config::oauth_token_url);
+    values.open_browser = open_in_system_browser;
+    return values;
+}
+
+}  // namespace google_oauth

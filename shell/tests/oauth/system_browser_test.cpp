@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "oauth/system_browser.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class browser_variable_test : public testing::Test {
+  protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("clinora-browser-" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+        m_script = m_dir / "browser.sh";
+        std::ofstream(m_script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (m_dir / "args.tmp").string()
+                                << "\"\nmv \"" << (m_dir / "args.tmp").string() << "\" \""
+                                << (m_dir / "args").string() << "\"\n";
+        fs::permissions(m_script, fs::perms::owner_all);
+    }
+    void TearDown() override {
+        ::unsetenv("BROWSER");
+        fs::remove_all(m_dir);
+    }
+
+    // The arguments the browser command received, one per line; waits for the
+    // detached command with a time bound.
+    std::string received_arguments() const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fs::exists(m_dir / "args") && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::ifstream file(m_dir / "args");
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    fs::path m_dir;
+    fs::path m_script;
+};
+
+TEST_F(browser_variable_test, the_url_reaches_the_command_as_one_argument_never_through_a_shell) {
+    const std::string url =
+        "https://accounts.example/auth?a=1&b=$(touch " + (m_dir / "owned").string() + ");echo `id` 'q' \"d\"";
+    ::setenv("BROWSER", m_script.c_str(), 1);
+
+    ASSERT_TRUE(google_oauth::open_in_system_browser(url));
+
+    EXPECT_EQ(received_arguments(), url + "\n");
+    EXPECT_FALSE(fs::exists(m_dir / "owned"));
+}
+
+TEST_F(browser_variable_test, a_percent_s_argument_is_replaced_by_the_url) {
+    ::setenv("BROWSER", (m_script.string() + " --new-tab %s --flag").c_str(), 1);
+
+    ASSERT_TRUE(google_oauth::open_in_system_browser("http://x/?y=1"));
+
+    EXPECT_EQ(received_arguments(), "--new-tab\nhttp://x/?y=1\n--flag\n");
+}
+
+TEST_F(browser_variable_test, the_first_command_that_starts_wins) {
+    ::setenv("BROWSER", ("/nonexistent/browser:" + m_script.string()).c_str(), 1);
+
+    ASSERT_TRUE(google_oauth::open_in_system_browser("http://x/"));
+
+    EXPECT_EQ(received_arguments(), "http://x/\n");
+}
+
+TEST_F(browser_variable_test, a_command_that_cannot_start_is_reported) {
+    ::setenv("BROWSER", "/nonexistent/browser", 1);
+
+    const auto opened = google_oauth::open_in_system_browser("http://x/");
+
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.error_message().find("/nonexistent/browser"), std::string::npos)
+        << opened.error_message();
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+// Helpers shared by the shell's tests: a log sink that keeps lines, and small packed tables.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "asset_pack.hpp"
+#include "assets/log.hpp"
+
+namespace clinora::testing {
+
+struct logged_line {
+    assets::log_level level;
+    std::string text;
+};
+
+class capturing_log_sink final : public assets::log_sink {
+  public:
+    void write(assets::log_level level, std::string_view line) override {
+        lines.push_back({level, std::string(line)});
+    }
+    [[nodiscard]] std::vector<std::string> texts(assets::log_level level) const {
+        std::vector<std::string> out;
+        for (const auto& line : lines) {
+            if (line.level == level) {
+                out.push_back(line.text);
+            }
+        }
+        return out;
+    }
+    std::vector<logged_line> lines;
+};
+
+using file_list = std::vector<std::pair<std::string, std::string>>;
+
+inline std::vector<std::uint8_t> to_bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+// A packed table plus the run-time view over it.
+struct small_table {
+    explicit small_table(std::vector<std::pair<std::string, std::string>> files)
+        : packed(pack(std::move(files))) {
+        view = std::make_unique<embed::packed_table_view>(packed);
+    }
+    [[nodiscard]] const assets::asset_table& table() const { return view->table(); }
+
+    // Rebuilds the view after `packed` was changed.
+    void refresh() { view = std::make_unique<embed::packed_table_view>(packed); }
+
+    embed::packed_slot& slot(std::string_view key) {
+        for (auto& s : packed.slots) {
+            if (s.key == key) {
+                return s;
+            }
+        }
+        throw std::out_of_range(std::string(key));
+    }
+
+    embed::packed_table packed;
+    std::unique_ptr<embed::packed_table_view> view;
+
+  private:
+    static embed::packed_table pack(std::vector<std::pair<std::string, std::string>> files) {
+        std::vector<embed::source_file> sources;
+        for (auto& [key, contents] : files) {
+            sources.push_back({key, to_bytes(contents)});
+        }
+        auto packed = embed::pack_assets(std::move(sources));
+        if (!packed) {
+            throw std::runtime_error(packed.error_message());
+        }
+        return std::move(packed).value();
+    }
+};
+
+}  // namespace clinora::testing
