@@ -93,6 +93,54 @@ test.describe('sign-in', () => {
   })
 })
 
+test.describe('sign-in inside the desktop shell', () => {
+  /** Stands in for the shell's bridge; `google_login` answers with `outcome`. */
+  async function fakeShell(page: Page, outcome: { email: string } | { rejectWith: string }): Promise<void> {
+    await page.addInitScript(
+      ({ backend, outcome }) => {
+        type Config = { public: { googleClientId: string } }
+        const host = window as unknown as { isClinoraDesktop: boolean; clinoraShell: unknown; __CLINORA_CONFIG__: Config; __calls: string[] }
+        host.isClinoraDesktop = true
+        host.__calls = []
+        host.clinoraShell = {
+          invoke: async (command: string) => {
+            host.__calls.push(command)
+            if ('rejectWith' in outcome) throw outcome.rejectWith
+            const response = await fetch(`${backend}/google/gsi/credential`, {
+              method: 'POST',
+              headers: { 'content-type': 'application/json' },
+              body: JSON.stringify({ email: outcome.email, clientId: host.__CLINORA_CONFIG__.public.googleClientId }),
+            })
+            return ((await response.json()) as { credential: string }).credential
+          },
+        }
+      },
+      { backend: DEMO_BACKEND_URL, outcome },
+    )
+  }
+
+  test('the native button signs in with the ID token the shell returns', async ({ page }) => {
+    await fakeShell(page, { email: 'hoa.le@anbinhvet.vn' })
+    await page.goto('/reminders')
+    await page.waitForURL((url) => url.pathname === '/login')
+    await expect(page.getByTestId('gsi-button')).toHaveCount(0)
+    await page.getByRole('button', { name: 'Đăng nhập bằng Google' }).click()
+    await page.waitForURL((url) => url.pathname === '/reminders')
+    await expect(page.getByText('Đăng nhập thành công!')).toBeVisible()
+    expect(await page.evaluate(() => (window as unknown as { __calls: string[] }).__calls)).toEqual(['google_login'])
+  })
+
+  test('a refusal of the shell is shown and the button is usable again', async ({ page }) => {
+    await fakeShell(page, { rejectWith: 'Đăng nhập đã bị hủy.' })
+    await page.goto('/login')
+    const button = page.getByRole('button', { name: 'Đăng nhập bằng Google' })
+    await button.click()
+    await expect(page.getByText('Đăng nhập đã bị hủy.')).toBeVisible()
+    await expect(button).toBeEnabled()
+    expect(await storedValue(page, 'auth_token')).toBeNull()
+  })
+})
+
 test.describe('token expiry', () => {
   test('an expired access token is refreshed silently', async ({ page }) => {
     await signInFrom(page, '/appointments')

@@ -4,6 +4,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { createMemoryHistory } from 'vue-router'
 import App from './App.vue'
 import { appError, clearAppError, showAppError } from './app/appError'
+import { reply, createFakeBackend } from './api/testing/fakeBackend'
+import { createApiClient, setApiClient } from './app/installApi'
 import { createAppRouter } from './router'
 import { installRouteGuard } from './router/guard'
 import { useAuthStore } from './session/authStore'
@@ -19,11 +21,18 @@ async function mountAt(path: string) {
 
 describe('application root', () => {
   beforeEach(() => {
+    const backend = createFakeBackend((request) =>
+      new URL(request.url).pathname === '/api/v1/auth/me'
+        ? reply(200, { email: 'lan@clinic.vn', fullName: 'Lan', avatarUrl: null, providers: [] })
+        : reply(200, { name: 'Phòng khám thú y An Bình', providerType: 'VET_CLINIC' }),
+    )
+    setApiClient(createApiClient({ baseUrl: 'http://backend.test', fetch: backend.fetch }))
     localStorage.setItem('auth_token', 'access')
     localStorage.setItem('auth_refresh_token', 'refresh')
     document.title = 'Clinora'
   })
   afterEach(() => {
+    setApiClient(null)
     localStorage.clear()
     clearAppError()
     document.body.innerHTML = ''

@@ -49,7 +49,7 @@ async function start(): Promise<void> {
   setAppRouter(router)
 
   await setupI18n()
-  installApi(app)
+  installApi(app, { onSessionExpired: () => useAuthStore(pinia).endExpiredSession() })
   setupAnalytics({ measurementId: runtimeConfig().ga4MeasurementId, router })
 
   // Installing the router starts the initial navigation; the guard runs for it.

@@ -1,10 +1,61 @@
-import type { App } from 'vue'
+import type { App, InjectionKey } from 'vue'
+import { createApi, type Api } from '../api/createApi'
+import { createApiFetcher, type ApiFetcher, type ApiFetcherOptions } from '../api/apiFetcher'
+import { runtimeConfig } from '../config/runtimeConfig'
+
+/** The configured fetcher and the repositories built on it. */
+export interface ApiClient {
+  apiFetcher: ApiFetcher
+  api: Api
+}
+
+export interface InstallApiOptions {
+  /** Called when a token refresh fails, after the stored sign-in has been removed. */
+  onSessionExpired?: () => void
+  /** @default the deployment's `apiBaseUrl` */
+  baseUrl?: string
+}
+
+export const API_KEY: InjectionKey<Api> = Symbol('api')
+
+let client: ApiClient | null = null
+
+export function createApiClient(options: ApiFetcherOptions = {}): ApiClient {
+  const apiFetcher = createApiFetcher(options)
+  return { apiFetcher, api: createApi(apiFetcher) }
+}
+
+/** Replaces the shared client; start-up sets it once, tests set a client on a fake backend. */
+export function setApiClient(next: ApiClient | null): void {
+  client = next
+}
+
+function installedClient(): ApiClient {
+  if (client === null) throw new Error('The API client is not installed yet')
+  return client
+}
+
+/** The repositories shared by every screen and store. */
+export function useApi(): Api {
+  return installedClient().api
+}
+
+/** The shared fetcher, for calls that no repository names. */
+export function useApiFetcher(): ApiFetcher {
+  return installedClient().apiFetcher
+}
 
 /**
  * Creates the backend client `apiFetcher` and the repositories `api` and makes
- * them available to every screen. This is the single place where start-up
- * wires the API client in.
+ * them available to every screen (through `useApi()`, or `inject(API_KEY)` in
+ * components). This is the single place where start-up wires the API client in.
  */
-export function installApi(_app: App): void {
-  // The API client is plugged in here once core/api provides createApiFetcher/createApi.
+export function installApi(app: App, options: InstallApiOptions = {}): ApiClient {
+  const installed = createApiClient({
+    baseUrl: options.baseUrl ?? runtimeConfig().apiBaseUrl,
+    onSessionExpired: options.onSessionExpired,
+  })
+  setApiClient(installed)
+  app.provide(API_KEY, installed.api)
+  return installed
 }

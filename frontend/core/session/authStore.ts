@@ -1,7 +1,16 @@
 import { defineStore } from 'pinia'
 import { computed, ref } from 'vue'
+import { useApi } from '../app/installApi'
 import { clearPersistedFilters } from '../filters/usePersistedFilters'
-import { navigateTo } from '../router/appNavigation'
+import { getAppRouter, navigateTo } from '../router/appNavigation'
+import {
+  authFailureMessage,
+  autoSelectedProviderId,
+  isAuthResponseRecord,
+  isAuthUserRecord,
+  isProviderOwner,
+  safeRedirectPath,
+} from './sessionRules'
 import {
   AUTH_REFRESH_TOKEN_KEY,
   AUTH_TOKEN_KEY,
@@ -12,12 +21,36 @@ import {
   readStorage,
   writeStorage,
 } from './storageKeys'
-import type { AuthUser } from './types'
+import type { AuthResponse, AuthResult, AuthUser, StaffRole } from './types'
 
 function parseStoredUser(raw: string | null): AuthUser | null {
   if (raw === null) return null
   const parsed: unknown = JSON.parse(raw)
   return typeof parsed === 'object' && parsed !== null && !Array.isArray(parsed) ? (parsed as AuthUser) : null
+}
+
+/** The "redirect" query parameter of the route being shown. */
+function currentRedirectQuery(): unknown {
+  return getAppRouter()?.currentRoute.value.query.redirect
+}
+
+class IncompleteAnswerError extends Error {
+  override readonly name = 'IncompleteAnswerError'
+}
+
+/** Runs a sign-in call and accepts only a complete auth response. */
+async function signInCall(call: () => Promise<unknown>): Promise<AuthResponse> {
+  const answer = await call()
+  if (!isAuthResponseRecord(answer)) throw new IncompleteAnswerError('The sign-in answer lacks the tokens or the user')
+  return answer
+}
+
+async function goTo(path: string): Promise<void> {
+  try {
+    await navigateTo(path)
+  } catch (error) {
+    console.error(`Navigation to ${path} failed:`, error)
+  }
 }
 
 /** The one sign-in state of the front end, initialised from local storage on first use. */
@@ -29,33 +62,60 @@ export const useAuthStore = defineStore('auth', () => {
   const user = ref<AuthUser | null>(null)
   const currentProviderId = ref<string | null>(readStorage(storage, CURRENT_PROVIDER_ID_KEY))
   const isRehydrated = ref(false)
+  let rehydration: Promise<void> | null = null
 
   const isAuthenticated = computed(() => typeof token.value === 'string' && token.value.length > 0)
+  /** Whether the user owns the current clinic. */
+  const isOwner = computed(() => isProviderOwner(user.value, currentProviderId.value))
 
-  function restoreCachedUser(): void {
-    try {
-      user.value = parseStoredUser(readStorage(storage, AUTH_USER_KEY))
-    } catch (error) {
-      console.warn('Failed to parse cached auth_user, clearing it:', error)
-      writeStorage(storage, AUTH_USER_KEY, null)
-      user.value = null
-    }
+  function setCurrentProviderId(providerId: string): void {
+    currentProviderId.value = providerId
+    writeStorage(storage, CURRENT_PROVIDER_ID_KEY, providerId)
   }
 
-  /** Restores the stored sign-in once per start; later calls do nothing. */
-  async function rehydrate(): Promise<void> {
-    if (isRehydrated.value) return
+  function selectProviderFor(signedIn: AuthUser): void {
+    const selected = autoSelectedProviderId(signedIn.providers, currentProviderId.value)
+    if (selected !== null && selected !== currentProviderId.value) setCurrentProviderId(selected)
+  }
+
+  function setUser(next: AuthUser): void {
+    user.value = next
+    writeStorage(storage, AUTH_USER_KEY, JSON.stringify(next))
+  }
+
+  function storeAuthResponse(answer: AuthResponse): void {
+    token.value = answer.accessToken
+    refreshToken.value = answer.refreshToken
+    writeStorage(storage, AUTH_TOKEN_KEY, answer.accessToken)
+    writeStorage(storage, AUTH_REFRESH_TOKEN_KEY, answer.refreshToken)
+    setUser(answer.user)
+    selectProviderFor(answer.user)
+  }
+
+  /** Trades a Google ID token for the portal's tokens and goes to the requested screen. */
+  async function loginWithGoogle(idToken: string, requiredRole?: StaffRole): Promise<AuthResult> {
+    let answer: AuthResponse
     try {
-      const storedToken = readStorage(storage, AUTH_TOKEN_KEY)
-      const storedRefresh = readStorage(storage, AUTH_REFRESH_TOKEN_KEY)
-      if (storedToken && storedRefresh) {
-        token.value = storedToken
-        refreshToken.value = storedRefresh
-        restoreCachedUser()
-      }
-    } finally {
-      isRehydrated.value = true
+      answer = await signInCall(() => useApi().auth.loginWithGoogle(idToken, requiredRole))
+    } catch (error) {
+      return { success: false, error: authFailureMessage(error, 'Google login failed') }
     }
+    storeAuthResponse(answer)
+    await goTo(safeRedirectPath(currentRedirectQuery()))
+    return { success: true }
+  }
+
+  /** Joins a clinic through an invitation and signs in as the invited account. */
+  async function acceptStaffInvite(inviteToken: string, idToken: string): Promise<AuthResult> {
+    let answer: AuthResponse
+    try {
+      answer = await signInCall(() => useApi().auth.acceptStaffInvite(inviteToken, idToken))
+    } catch (error) {
+      return { success: false, error: authFailureMessage(error, 'Chấp nhận lời mời thất bại') }
+    }
+    storeAuthResponse(answer)
+    await goTo('/')
+    return { success: true }
   }
 
   function clearAuthState(): void {
@@ -69,14 +129,75 @@ export const useAuthStore = defineStore('auth', () => {
     clearPersistedFilters(browserSessionStorage())
   }
 
-  /** Signs out locally and goes to the sign-in page. */
+  /**
+   * Signs out locally, goes to the sign-in page, then revokes the refresh token on the
+   * backend. The stored refresh token is the live one (the API client rotates it on every
+   * refresh), so it is preferred over the one held since sign-in.
+   */
   async function logout(): Promise<void> {
+    const liveRefreshToken = readStorage(storage, AUTH_REFRESH_TOKEN_KEY) || refreshToken.value
     clearAuthState()
+    await goTo('/login')
+    if (!liveRefreshToken) return
     try {
-      await navigateTo('/login')
+      await useApi().auth.logout(liveRefreshToken, false)
     } catch (error) {
-      console.error('Navigation to /login after logout failed:', error)
+      console.error('Failed to log out from backend:', error)
     }
+  }
+
+  /**
+   * The API client could not refresh the access token and has removed the stored tokens and
+   * user: forget them here too (the clinic choice stays for the next sign-in) and go to sign-in.
+   */
+  function endExpiredSession(): void {
+    token.value = null
+    refreshToken.value = null
+    user.value = null
+    void goTo('/login')
+  }
+
+  async function restoreSession(): Promise<void> {
+    try {
+      const storedToken = readStorage(storage, AUTH_TOKEN_KEY)
+      const storedRefresh = readStorage(storage, AUTH_REFRESH_TOKEN_KEY)
+      if (!storedToken || !storedRefresh) return
+      token.value = storedToken
+      refreshToken.value = storedRefresh
+      restoreCachedUser()
+      try {
+        const current: unknown = await useApi().auth.me()
+        if (!isAuthUserRecord(current)) throw new IncompleteAnswerError('The current-user answer is not a user record')
+        setUser(current)
+        selectProviderFor(current)
+      } catch (error) {
+        console.warn('Restoring the sign-in failed:', error)
+        // A failed token refresh has already signed out (keeping the clinic choice); otherwise sign
+        // out here. Not awaited: the navigation to "/login" may have to wait for this very restore.
+        if (isAuthenticated.value) void logout()
+      }
+    } finally {
+      isRehydrated.value = true
+    }
+  }
+
+  function restoreCachedUser(): void {
+    try {
+      user.value = parseStoredUser(readStorage(storage, AUTH_USER_KEY))
+    } catch (error) {
+      console.warn('Failed to parse cached auth_user, clearing it:', error)
+      writeStorage(storage, AUTH_USER_KEY, null)
+      user.value = null
+    }
+  }
+
+  /** Restores the stored sign-in once per start; later calls do nothing, concurrent ones share the run. */
+  function rehydrate(): Promise<void> {
+    if (isRehydrated.value) return Promise.resolve()
+    rehydration ??= restoreSession().finally(() => {
+      rehydration = null
+    })
+    return rehydration
   }
 
   return {
@@ -86,9 +207,15 @@ export const useAuthStore = defineStore('auth', () => {
     currentProviderId,
     isRehydrated,
     isAuthenticated,
-    rehydrate,
-    clearAuthState,
+    isOwner,
+    setCurrentProviderId,
+    loginWithGoogle,
+    acceptStaffInvite,
     logout,
+    clearAuthState,
+    endExpiredSession,
+    rehydrate,
+    setUser,
   }
 })
 

@@ -1,18 +1,5 @@
-/** A staff role inside one clinic. */
-export type StaffRole = 'OWNER' | 'VET' | 'RECEPTIONIST' | 'STAFF'
+/** The sign-in records as the backend sends them; one definition shared with the API client. */
+export type { AuthResponse, AuthUser, InvitationPreview, ProviderMembership, StaffRole } from '../api/types'
 
-/** The user's membership of one clinic (provider). */
-export interface ProviderMembership {
-  providerId: string
-  providerName: string
-  staffRole: StaffRole
-}
-
-/** The signed-in user as the backend returns it; unknown fields are kept as they are. */
-export interface AuthUser {
-  email: string
-  fullName: string
-  avatarUrl: string | null
-  providers?: ProviderMembership[]
-  [field: string]: unknown
-}
+/** Outcome of a sign-in or an invitation acceptance. */
+export type AuthResult = { success: true } | { success: false; error: string }

@@ -1,0 +1,38 @@
+import { expect, test } from '@playwright/test'
+import { DEMO_BACKEND_URL } from '../support/ports.ts'
+import { appOrigin, googleAccount, startShell, type ShellSession } from '../support/shell.ts'
+
+test.describe.configure({ mode: 'serial' })
+
+let shell: ShellSession
+
+test.beforeAll(async () => {
+  const response = await fetch(`${DEMO_BACKEND_URL}/__test__/reset`, { method: 'POST' })
+  expect(response.ok).toBe(true)
+  shell = await startShell()
+})
+
+test.afterAll(async () => {
+  await shell?.stop()
+})
+
+test('the native button signs in through the shell and lands on the requested screen', async () => {
+  // The window first opens on "/", which a signed-out user leaves for the sign-in page.
+  await shell.waitFor("return location.pathname === '/login'")
+  await shell.driver.navigate(`${appOrigin}/appointments`)
+  await shell.waitFor("return location.pathname === '/login' && new URLSearchParams(location.search).get('redirect') === '/appointments'")
+  await shell.waitFor("return document.querySelector('[data-testid=\"native-google-login\"]') !== null")
+  // Inside the shell the web button is never shown.
+  expect(await shell.driver.executeScript("return document.querySelector('[data-testid=\"google-signin-placeholder\"]') === null")).toBe(true)
+  // The artwork comes from the embedded assets too.
+  await shell.waitFor('return [...document.images].every((image) => image.complete && image.naturalWidth > 0)')
+  await shell.screenshot('shell-login')
+
+  await shell.driver.executeScript("document.querySelector('[data-testid=\"native-google-login\"]').click()")
+  await shell.waitFor("return location.pathname === '/appointments'", 30_000)
+  await shell.waitFor("return document.querySelector('[data-testid=\"layout-sidebar\"]') !== null")
+  await shell.waitFor(`return document.querySelector('[data-testid="user-menu-trigger"]')?.textContent.includes(${JSON.stringify(googleAccount)}) === true`)
+  expect(await shell.driver.executeScript("return Boolean(localStorage.getItem('auth_token'))")).toBe(true)
+  expect(await shell.driver.executeScript("return localStorage.getItem('current_provider_id')")).toBe('prov-an-binh')
+  await shell.screenshot('shell-signed-in')
+})

@@ -1,0 +1,68 @@
+import type { Ref } from 'vue'
+import { useSharedState } from '@ui/utils/sharedState'
+import type { ProviderProfile } from '../api/types'
+
+/** Key of the application-wide value that holds the current clinic's profile. */
+export const CLINIC_PROFILE_KEY = 'clinic_profile'
+
+/** The current clinic's profile; empty until the main layout has loaded it, kept until a full reload. */
+export function useClinicProfile(): Ref<ProviderProfile | null> {
+  return useSharedState<ProviderProfile | null>(CLINIC_PROFILE_KEY, () => null)
+}
+
+/** Fetches the profile into the shared value when it is still empty; a failure is only logged. */
+export async function loadClinicProfileOnce(fetchProfile: () => Promise<ProviderProfile>): Promise<void> {
+  const profile = useClinicProfile()
+  if (profile.value !== null) return
+  try {
+    profile.value = await fetchProfile()
+  } catch (error) {
+    console.error('Failed to load clinic profile:', error)
+  }
+}
+
+export const PROVIDER_TYPE_LABELS: Readonly<Record<string, string>> = {
+  VET_CLINIC: 'Phòng khám thú y',
+  SPA_GROOMING: 'Spa & chăm sóc lông',
+  BOARDING: 'Lưu trú thú cưng',
+  TRANSPORT: 'Vận chuyển thú cưng',
+  DOG_WALKING: 'Dắt chó đi dạo',
+  HOME_VET: 'Khám tại nhà',
+  PET_SHOP: 'Cửa hàng thú cưng',
+  RESCUE_ORG: 'Tổ chức cứu hộ',
+  OTHER: 'Khác',
+}
+
+export const DEFAULT_PROVIDER_TYPE_LABEL = 'Đối tác Clinora'
+
+export function providerTypeLabel(providerType: unknown): string {
+  if (typeof providerType !== 'string' || !Object.hasOwn(PROVIDER_TYPE_LABELS, providerType)) return DEFAULT_PROVIDER_TYPE_LABEL
+  return PROVIDER_TYPE_LABELS[providerType] ?? DEFAULT_PROVIDER_TYPE_LABEL
+}
+
+/** What the clinic card shows of a profile, with the fallbacks filled in. */
+export interface ClinicCardView {
+  name: string
+  typeLabel: string
+  logoUrl: string | null
+  isVerified: boolean
+  phone: string | null
+  email: string | null
+  address: string | null
+}
+
+function presentText(value: unknown): string | null {
+  return typeof value === 'string' && value.trim() !== '' ? value : null
+}
+
+export function clinicCardView(profile: ProviderProfile | null): ClinicCardView {
+  return {
+    name: presentText(profile?.name) ?? 'Phòng khám',
+    typeLabel: providerTypeLabel(profile?.providerType),
+    logoUrl: presentText(profile?.logoUrl),
+    isVerified: profile?.isVerified === true,
+    phone: presentText(profile?.phone),
+    email: presentText(profile?.email),
+    address: presentText(profile?.address),
+  }
+}

@@ -1,0 +1,98 @@
+import { isApiError } from '../api/ApiError'
+import type { AuthResponse, AuthUser, ProviderMembership, StaffRole } from './types'
+
+/**
+ * The clinic to work in after a sign-in or a restore: the current one while the user is
+ * still a member of it, else the first membership. With no memberships the current value
+ * (whatever it is) stays.
+ */
+export function autoSelectedProviderId(
+  memberships: readonly ProviderMembership[] | null | undefined,
+  currentProviderId: string | null,
+): string | null {
+  const ids = (memberships ?? []).map((membership) => membership.providerId)
+  const first = ids[0]
+  if (first === undefined) return currentProviderId
+  if (currentProviderId && ids.includes(currentProviderId)) return currentProviderId
+  return first
+}
+
+// Browsers read "\" as "/" and drop tabs and newlines in URLs, so "/\evil.com" or "/\t/evil.com"
+// would leave the portal just like "//evil.com".
+function hasUnsafePathCharacter(value: string): boolean {
+  for (const character of value) {
+    const code = character.charCodeAt(0)
+    if (character === '\\' || code < 0x20 || code === 0x7f) return true
+  }
+  return false
+}
+
+/** The "redirect" target after sign-in when it is an in-app path, else "/". */
+export function safeRedirectPath(value: unknown): string {
+  if (typeof value !== 'string') return '/'
+  if (!value.startsWith('/') || value.startsWith('//')) return '/'
+  if (hasUnsafePathCharacter(value)) return '/'
+  return value
+}
+
+/** True when the user's membership of `providerId` has the role "OWNER". */
+export function isProviderOwner(user: Pick<AuthUser, 'providers'> | null | undefined, providerId: string | null | undefined): boolean {
+  if (!providerId) return false
+  return (user?.providers ?? []).some((membership) => membership.providerId === providerId && membership.staffRole === 'OWNER')
+}
+
+/** True when the user belongs to the clinic `providerId` (any role). */
+export function isProviderMember(user: Pick<AuthUser, 'providers'> | null | undefined, providerId: string | null | undefined): boolean {
+  if (!providerId) return false
+  return (user?.providers ?? []).some((membership) => membership.providerId === providerId)
+}
+
+function isRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === 'object' && value !== null && !Array.isArray(value)
+}
+
+/** A user record as the auth endpoints answer with it (at least an e-mail field). */
+export function isAuthUserRecord(value: unknown): value is AuthUser {
+  return isRecord(value) && typeof value.email === 'string'
+}
+
+/** An auth response that carries both tokens and a user. */
+export function isAuthResponseRecord(value: unknown): value is AuthResponse {
+  return (
+    isRecord(value) &&
+    typeof value.accessToken === 'string' &&
+    value.accessToken !== '' &&
+    typeof value.refreshToken === 'string' &&
+    value.refreshToken !== '' &&
+    isAuthUserRecord(value.user)
+  )
+}
+
+function backendMessage(data: unknown): string | null {
+  if (typeof data !== 'object' || data === null) return null
+  const message: unknown = Reflect.get(data, 'message')
+  return typeof message === 'string' && message !== '' ? message : null
+}
+
+/** What a failed sign-in call shows: the backend's `message`, else the error's own text, else `fallback`. */
+export function authFailureMessage(error: unknown, fallback: string): string {
+  if (isApiError(error)) {
+    const fromBackend = backendMessage(error.data)
+    if (fromBackend !== null) return fromBackend
+  }
+  if (error instanceof Error && error.message !== '') return error.message
+  return fallback
+}
+
+export const STAFF_ROLE_LABELS: Readonly<Record<StaffRole, string>> = {
+  OWNER: 'Chủ phòng khám',
+  VET: 'Bác sĩ',
+  RECEPTIONIST: 'Lễ tân',
+  STAFF: 'Nhân viên',
+}
+
+/** The role's Vietnamese label, or the value itself when it has none. */
+export function staffRoleLabel(role: string | null | undefined): string {
+  if (!role) return ''
+  return Object.hasOwn(STAFF_ROLE_LABELS, role) ? STAFF_ROLE_LABELS[role as StaffRole] : role
+}
