@@ -1,19 +1,23 @@
 import { expect, test } from '@playwright/test'
 import { DEMO_BACKEND_URL } from '../support/ports.ts'
-import { appOrigin, googleAccount, startShell, type ShellSession } from '../support/shell.ts'
+import { rmSync } from 'node:fs'
+import { appOrigin, createShellProfile, googleAccount, startShell, type ShellSession } from '../support/shell.ts'
 
 test.describe.configure({ mode: 'serial' })
 
 let shell: ShellSession
+// One profile for both runs of the shell, so the second run sees what the first stored.
+const profileDir = createShellProfile()
 
 test.beforeAll(async () => {
   const response = await fetch(`${DEMO_BACKEND_URL}/__test__/reset`, { method: 'POST' })
   expect(response.ok).toBe(true)
-  shell = await startShell()
+  shell = await startShell({ profileDir })
 })
 
 test.afterAll(async () => {
   await shell?.stop()
+  rmSync(profileDir, { recursive: true, force: true })
 })
 
 test('the native button signs in through the shell and lands on the requested screen', async () => {
@@ -35,4 +39,12 @@ test('the native button signs in through the shell and lands on the requested sc
   expect(await shell.driver.executeScript("return Boolean(localStorage.getItem('auth_token'))")).toBe(true)
   expect(await shell.driver.executeScript("return localStorage.getItem('current_provider_id')")).toBe('prov-an-binh')
   await shell.screenshot('shell-signed-in')
+})
+
+test('closing and reopening the shell keeps the user signed in', async () => {
+  await shell.stop()
+  shell = await startShell({ profileDir })
+  await shell.waitFor("return document.querySelector('[data-testid=\"layout-sidebar\"]') !== null", 30_000)
+  expect(await shell.driver.executeScript('return location.pathname')).toBe('/')
+  await shell.waitFor(`return document.querySelector('[data-testid="user-menu-trigger"]')?.textContent.includes(${JSON.stringify(googleAccount)}) === true`)
 })

@@ -42,11 +42,26 @@ export interface ShellSession {
   stop(): Promise<void>
 }
 
-export async function startShell(): Promise<ShellSession> {
+export interface StartShellOptions {
+  /**
+   * Profile directory (the shell's local storage lives there) to reuse, for tests
+   * that restart the shell; it is then kept on stop. By default every run gets a
+   * private profile that is removed afterwards.
+   */
+  profileDir?: string
+}
+
+/** Makes a profile directory that outlives one shell run; the caller removes it. */
+export function createShellProfile(): string {
+  return mkdtempSync(path.join(tmpdir(), 'clinora-shell-'))
+}
+
+export async function startShell(options: StartShellOptions = {}): Promise<ShellSession> {
   const port = await freePort()
   const baseUrl = `http://127.0.0.1:${port}`
   // A private profile per run: local storage of earlier runs must not leak into the tests.
-  const profile = mkdtempSync(path.join(tmpdir(), 'clinora-shell-'))
+  const ownsProfile = options.profileDir === undefined
+  const profile = options.profileDir ?? createShellProfile()
   // Stands in for the system browser: records each URL it is asked to open, and
   // plays the user on the demo backend's Google sign-in page by following the
   // authorization URL with an account chosen up front (login_hint).
@@ -81,7 +96,7 @@ export async function startShell(): Promise<ShellSession> {
       driverProcess.kill('SIGTERM')
       await Promise.race([exited, new Promise((resolve) => setTimeout(resolve, 5000))])
     }
-    rmSync(profile, { recursive: true, force: true })
+    if (ownsProfile) rmSync(profile, { recursive: true, force: true })
   }
 
   let driver: WebDriverSession
