@@ -117,9 +117,12 @@ test.describe('main layout', () => {
     await signInFrom(page, '/')
     const sidebar = page.getByTestId('layout-sidebar')
     const expandedWidth = (await sidebar.boundingBox())?.width ?? 0
+    await expect(page.getByTestId('sidebar-logo')).toBeVisible()
     await page.getByTestId('sidebar-toggle').click()
     await expect(sidebar).toHaveAttribute('data-collapsed', 'true')
     await expect(sidebar.getByText('Lịch hẹn')).toBeHidden()
+    await expect(page.getByTestId('sidebar-logo')).toBeHidden()
+    await expect(page.getByTestId('sidebar-icon')).toBeVisible()
     await expect.poll(async () => (await sidebar.boundingBox())?.width ?? 0).toBeLessThan(expandedWidth / 2)
 
     await page.reload()
@@ -146,6 +149,7 @@ test.describe('main layout', () => {
     await page.getByTestId('mobile-menu-button').click()
     await expect(sidebar).toBeInViewport({ ratio: 1 })
     await expect(sidebar.getByText('Khách hàng & Thú cưng')).toBeVisible()
+    await expect(page.getByTestId('sidebar-logo')).toBeVisible()
     await page.screenshot({ path: `${ARTIFACTS}layout-mobile-600x800.png` })
     await page.getByTestId('mobile-menu-backdrop').click({ position: { x: 580, y: 400 } })
     await expect(sidebar).not.toBeInViewport()

@@ -49,9 +49,12 @@ for size in 16 32 48 64 128 256; do
 done
 convert "$work"/icon-{16,32,48,64,128,256}.png "$out/favicon.ico"
 
-# The wide logo (1254 x 559, transparent): the tile and the product name.
+# The wide logo (1254 x 559, transparent): a teal paw and the product name. Every
+# drawn pixel is opaque on a transparent ground, so the sidebar can render it in
+# plain white with a CSS filter.
+convert -size 1024x1024 xc:none -draw "$(mark_paw | sed 's/^fill white$/fill #0F9F8F/; /^fill #0F9F8F$/,$ { /^rectangle/d }')" "$work/paw.png"
 convert -size 1254x559 xc:none \
-  \( "$work/tile.png" -resize 380x380 \) -geometry +40+90 -composite \
+  \( "$work/paw.png" -resize 380x380 \) -geometry +40+90 -composite \
   -font "$font" -pointsize 178 -fill "$ink" -gravity West -annotate +465+0 'Clinora' \
   -gravity NorthWest -fill "$teal" -draw 'roundrectangle 472,400 1190,414 7,7' \
   "${strip[@]}" "$out/logo.png"
