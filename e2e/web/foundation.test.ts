@@ -23,16 +23,22 @@ test.describe('front-end foundation', () => {
     await expect(page).toHaveTitle('Clinora')
   })
 
-  test('an unknown path shows the not-found view with the path', async ({ page }) => {
+  test('an unknown path asks for sign-in first, then shows the not-found view with the path', async ({ page }) => {
     await recordOutsideRequests(page)
     await page.goto('/khong-ton-tai/abc')
+    await page.waitForURL((url) => url.pathname === '/login')
+    expect(new URL(page.url()).searchParams.get('redirect')).toBe('/khong-ton-tai/abc')
+
+    await page.getByTestId('gsi-button').click()
+    await page.locator('button[data-email="lan.nguyen@anbinhvet.vn"]').click()
     await expect(page.getByText('Page not found: /khong-ton-tai/abc')).toBeVisible()
     await expect(page.getByText('404', { exact: true })).toBeVisible()
     await expect(page).toHaveTitle('404 - Page not found: /khong-ton-tai/abc | Clinora')
     expect(new URL(page.url()).pathname).toBe('/khong-ton-tai/abc')
 
     await page.getByRole('link', { name: 'Go back home' }).click()
-    await page.waitForURL((url) => url.pathname === '/login')
+    await page.waitForURL((url) => url.pathname === '/')
+    await expect(page.getByTestId('page-title')).toHaveText('Tổng quan')
     await expect(page).toHaveTitle('Clinora')
   })
 

@@ -107,6 +107,25 @@ test.describe('main layout', () => {
     expect(requests.map((request) => request.headers()['x-provider-id'])).toEqual(requests.map(() => 'prov-mai-spa'))
   })
 
+  test('signing out and in again without a reload shows the clinic now current', async ({ page }) => {
+    await signInFrom(page, '/')
+    const switcher = page.getByTestId('provider-switcher')
+    await switcher.getByRole('button').first().click()
+    await Promise.all([page.waitForEvent('load'), switcher.getByRole('option', { name: 'Mai Pet Spa & Grooming' }).click()])
+    await expect(page.getByTestId('clinic-name')).toHaveText('Mai Pet Spa & Grooming')
+
+    await markDocument(page)
+    await page.getByTestId('user-menu-trigger').click()
+    await page.getByRole('menuitem', { name: 'Đăng xuất' }).click()
+    await page.waitForURL((url) => url.pathname === '/login')
+    await page.getByTestId('gsi-button').click()
+    await page.locator(`button[data-email="${VET}"]`).click()
+    await expect(page.getByTestId('user-menu-trigger')).toContainText('Trần Quang Minh')
+    expect(await isSameDocument(page)).toBe(true)
+    await expect(page.getByTestId('clinic-name')).toHaveText('Phòng khám thú y An Bình')
+    await expect(page.getByTestId('clinic-type')).toHaveText('Phòng khám thú y')
+  })
+
   test('a member of one clinic sees no clinic switcher', async ({ page }) => {
     await signInFrom(page, '/', VET)
     await expect(page.getByTestId('clinic-name')).toHaveText('Phòng khám thú y An Bình')

@@ -63,4 +63,16 @@ describe('loadClinicProfileOnce', () => {
     await loadClinicProfileOnce(fetchProfile)
     expect(useClinicProfile().value).toEqual({ name: 'An Bình' })
   })
+
+  it.each<[string, string | null, string | null, number, string]>([
+    ['the same clinic keeps the profile', 'p1', 'p1', 1, 'An Bình'],
+    ['another clinic fetches its own', 'p1', 'p2', 2, 'Mai Spa'],
+    ['no clinic any more drops the old one', 'p1', null, 2, 'Mai Spa'],
+  ])('after signing in again: %s', async (_name, firstProvider, nextProvider, fetches, shownName) => {
+    const fetchProfile = vi.fn().mockResolvedValueOnce({ name: 'An Bình' }).mockResolvedValueOnce({ name: 'Mai Spa' })
+    await loadClinicProfileOnce(fetchProfile, firstProvider)
+    await loadClinicProfileOnce(fetchProfile, nextProvider)
+    expect(fetchProfile).toHaveBeenCalledTimes(fetches)
+    expect(useClinicProfile().value).toEqual({ name: shownName })
+  })
 })

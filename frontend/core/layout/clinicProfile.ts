@@ -10,12 +10,31 @@ export function useClinicProfile(): Ref<ProviderProfile | null> {
   return useSharedState<ProviderProfile | null>(CLINIC_PROFILE_KEY, () => null)
 }
 
-/** Fetches the profile into the shared value when it is still empty; a failure is only logged. */
-export async function loadClinicProfileOnce(fetchProfile: () => Promise<ProviderProfile>): Promise<void> {
+/** The clinic whose profile the shared value holds. */
+function useClinicProfileProviderId(): Ref<string | null> {
+  return useSharedState<string | null>(`${CLINIC_PROFILE_KEY}:provider_id`, () => null)
+}
+
+/**
+ * Fetches the profile of the clinic `providerId` into the shared value when it is still empty;
+ * a failure is only logged. A profile kept from another clinic (after signing out and in again
+ * as someone working elsewhere) is dropped and fetched anew, so the card never shows a clinic
+ * other than the current one.
+ */
+export async function loadClinicProfileOnce(
+  fetchProfile: () => Promise<ProviderProfile>,
+  providerId: string | null = null,
+): Promise<void> {
   const profile = useClinicProfile()
-  if (profile.value !== null) return
+  const loadedFor = useClinicProfileProviderId()
+  if (profile.value !== null) {
+    if (loadedFor.value === providerId) return
+    profile.value = null
+  }
   try {
-    profile.value = await fetchProfile()
+    const fetched = await fetchProfile()
+    profile.value = fetched
+    loadedFor.value = providerId
   } catch (error) {
     console.error('Failed to load clinic profile:', error)
   }

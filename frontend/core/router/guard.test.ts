@@ -26,7 +26,13 @@ describe('decideNavigation', () => {
     ['signed-in invitation is shown', { routeName: 'invite-token', fullPath: '/invite/abc' }, true, { kind: 'allow' }],
     ['signed-in sign-in page goes home', { routeName: 'login', fullPath: '/login' }, true, { kind: 'redirect', to: { path: '/' } }],
     ['signed-in screen is shown', { routeName: 'records-new', fullPath: '/records/new' }, true, { kind: 'allow' }],
-    ['unknown path signed out shows not-found', { routeName: null, fullPath: '/nope' }, false, { kind: 'allow' }],
+    [
+      'unknown path signed out goes to sign-in first',
+      { routeName: null, fullPath: '/nope?x=1' },
+      false,
+      { kind: 'redirect', to: { path: '/login', query: { redirect: '/nope?x=1' } } },
+    ],
+    ['unknown path below the invitation signed out shows not-found', { routeName: null, fullPath: '/Invite/a/b' }, false, { kind: 'allow' }],
     ['unknown path signed in shows not-found', { routeName: null, fullPath: '/nope' }, true, { kind: 'allow' }],
   ])('%s', (_name, target, authenticated, expected) => {
     expect(decideNavigation(target, authenticated ? signedIn : signedOut)).toEqual(expected)
@@ -122,10 +128,21 @@ describe('route guard', () => {
     expect(router.currentRoute.value.name).toBe('invite-token')
   })
 
-  it('shows not-found for an unknown path without asking for sign-in', async () => {
+  it('asks a signed-out user to sign in before showing not-found for an unknown path', async () => {
     const { session } = fakeSession({ storedToken: null })
     const router = routerWith(session, false)
     await router.push('/does/not/exist')
+    expect(router.currentRoute.value.path).toBe('/login')
+    expect(router.currentRoute.value.query.redirect).toBe('/does/not/exist')
+  })
+
+  it('shows not-found for an unknown path to a signed-in user', async () => {
+    const { session, finish } = fakeSession({ storedToken: 'access' })
+    const router = routerWith(session, true)
+    const navigation = router.push('/does/not/exist')
+    await vi.waitFor(() => expect(session.rehydrate).toHaveBeenCalled())
+    finish()
+    await navigation
     expect(router.currentRoute.value.name).toBe('not-found')
   })
 })

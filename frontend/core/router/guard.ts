@@ -18,14 +18,23 @@ export type NavigationDecision = { kind: 'allow' } | { kind: 'redirect'; to: Rou
 /** Screens a signed-out user may see. */
 const PUBLIC_ROUTES: ReadonlySet<AppRouteName> = new Set(['login', 'invite-token'])
 
+/** Paths below the invitation page stay open to signed-out users even when they match no screen. */
+const INVITE_PATH_PREFIX = '/invite/'
+
+function isPublicTarget(target: NavigationTarget): boolean {
+  if (target.routeName !== null) return PUBLIC_ROUTES.has(target.routeName)
+  const path = target.fullPath.split(/[?#]/, 1)[0] ?? ''
+  return path.toLowerCase().startsWith(INVITE_PATH_PREFIX)
+}
+
 /**
  * The route guard's rules: signed-out users go to the sign-in page (which
- * brings them back afterwards), signed-in users skip it. A path that matches
- * no screen is let through to the not-found view without asking for sign-in.
+ * brings them back afterwards), also from a path that matches no screen, so
+ * they see its not-found view once signed in; signed-in users skip the
+ * sign-in page.
  */
 export function decideNavigation(target: NavigationTarget, session: SessionSnapshot): NavigationDecision {
-  if (target.routeName === null) return { kind: 'allow' }
-  if (!session.isAuthenticated && !PUBLIC_ROUTES.has(target.routeName)) {
+  if (!session.isAuthenticated && !isPublicTarget(target)) {
     return { kind: 'redirect', to: { path: '/login', query: { redirect: target.fullPath } } }
   }
   if (session.isAuthenticated && target.routeName === 'login') {

@@ -92,30 +92,32 @@ export const useAuthStore = defineStore('auth', () => {
     selectProviderFor(answer.user)
   }
 
-  /** Trades a Google ID token for the portal's tokens and goes to the requested screen. */
-  async function loginWithGoogle(idToken: string, requiredRole?: StaffRole): Promise<AuthResult> {
+  /**
+   * Runs a sign-in call; on success stores its answer and goes to `destination`, on failure
+   * stores nothing and reports the backend's message, the error's own text or `fallback`.
+   */
+  async function signInWith(call: () => Promise<unknown>, fallback: string, destination: () => string): Promise<AuthResult> {
     let answer: AuthResponse
     try {
-      answer = await signInCall(() => useApi().auth.loginWithGoogle(idToken, requiredRole))
+      answer = await signInCall(call)
     } catch (error) {
-      return { success: false, error: authFailureMessage(error, 'Google login failed') }
+      return { success: false, error: authFailureMessage(error, fallback) }
     }
     storeAuthResponse(answer)
-    await goTo(safeRedirectPath(currentRedirectQuery()))
+    await goTo(destination())
     return { success: true }
   }
 
+  /** Trades a Google ID token for the portal's tokens and goes to the requested screen. */
+  function loginWithGoogle(idToken: string, requiredRole?: StaffRole): Promise<AuthResult> {
+    return signInWith(() => useApi().auth.loginWithGoogle(idToken, requiredRole), 'Google login failed', () =>
+      safeRedirectPath(currentRedirectQuery()),
+    )
+  }
+
   /** Joins a clinic through an invitation and signs in as the invited account. */
-  async function acceptStaffInvite(inviteToken: string, idToken: string): Promise<AuthResult> {
-    let answer: AuthResponse
-    try {
-      answer = await signInCall(() => useApi().auth.acceptStaffInvite(inviteToken, idToken))
-    } catch (error) {
-      return { success: false, error: authFailureMessage(error, 'Chấp nhận lời mời thất bại') }
-    }
-    storeAuthResponse(answer)
-    await goTo('/')
-    return { success: true }
+  function acceptStaffInvite(inviteToken: string, idToken: string): Promise<AuthResult> {
+    return signInWith(() => useApi().auth.acceptStaffInvite(inviteToken, idToken), 'Chấp nhận lời mời thất bại', () => '/')
   }
 
   function clearAuthState(): void {

@@ -1,8 +1,7 @@
-/** Local-storage keys of the sign-in state. */
-export const AUTH_TOKEN_KEY = 'auth_token'
-export const AUTH_REFRESH_TOKEN_KEY = 'auth_refresh_token'
-export const AUTH_USER_KEY = 'auth_user'
-export const CURRENT_PROVIDER_ID_KEY = 'current_provider_id'
+import { AUTH_REFRESH_TOKEN_KEY, AUTH_TOKEN_KEY } from '../api/authStorage'
+
+/** Local-storage keys of the sign-in state; the API client reads and writes the same ones. */
+export { AUTH_REFRESH_TOKEN_KEY, AUTH_TOKEN_KEY, AUTH_USER_KEY, CURRENT_PROVIDER_ID_KEY } from '../api/authStorage'
 
 /** Reads a key, treating a storage that is unavailable or throws as empty. */
 export function readStorage(storage: Storage | undefined, key: string): string | null {
