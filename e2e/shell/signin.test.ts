@@ -1,7 +1,13 @@
 import { expect, test } from '@playwright/test'
 import { DEMO_BACKEND_URL } from '../support/ports.ts'
-import { rmSync } from 'node:fs'
-import { appOrigin, createShellProfile, googleAccount, startShell, type ShellSession } from '../support/shell.ts'
+import {
+  appOrigin,
+  createShellProfile,
+  googleAccount,
+  removeShellProfile,
+  startShell,
+  type ShellSession,
+} from '../support/shell.ts'
 
 test.describe.configure({ mode: 'serial' })
 
@@ -17,7 +23,7 @@ test.beforeAll(async () => {
 
 test.afterAll(async () => {
   await shell?.stop()
-  rmSync(profileDir, { recursive: true, force: true })
+  removeShellProfile(profileDir)
 })
 
 test('the native button signs in through the shell and lands on the requested screen', async () => {

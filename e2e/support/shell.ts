@@ -1,7 +1,16 @@
 // Starts the real desktop shell under WebKitWebDriver for the shell tests.
 
 import { spawn, type ChildProcess } from 'node:child_process'
-import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
+import {
+  chmodSync,
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+} from 'node:fs'
 import { createServer } from 'node:net'
 import { tmpdir } from 'node:os'
 import path from 'node:path'
@@ -51,9 +60,54 @@ export interface StartShellOptions {
   profileDir?: string
 }
 
-/** Makes a profile directory that outlives one shell run; the caller removes it. */
+/** Makes a profile directory that outlives one shell run; the caller removes it with `removeShellProfile`. */
 export function createShellProfile(): string {
   return mkdtempSync(path.join(tmpdir(), 'clinora-shell-'))
+}
+
+/**
+ * Removes a profile directory. Call it once the shell that used it has stopped; a directory that
+ * refills during removal (a late cache write) is retried.
+ */
+export function removeShellProfile(profile: string): void {
+  rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 })
+}
+
+/** The environment entry that marks every process started for `profile`. */
+function profileMarker(profile: string): string {
+  return `XDG_DATA_HOME=${path.join(profile, 'data')}`
+}
+
+/** Process ids whose environment carries `marker`: the driver, the shell and the web view's helpers. */
+function processesWith(marker: string): string[] {
+  const found: string[] = []
+  for (const pid of readdirSync('/proc')) {
+    if (!/^\d+$/.test(pid)) continue
+    try {
+      if (readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0').includes(marker)) found.push(pid)
+    } catch {
+      // Gone meanwhile, or not ours to read.
+    }
+  }
+  return found
+}
+
+/**
+ * Waits, within `timeoutMs`, until no process of the shell run on `profile` is left. The web view's
+ * helper processes outlive the session for a moment; a new run on the same profile must not start
+ * while they still hold its storage, nor may the profile be removed under them.
+ */
+async function waitForProfileRelease(profile: string, timeoutMs = 10_000): Promise<void> {
+  const marker = profileMarker(profile)
+  const deadline = Date.now() + timeoutMs
+  let left = processesWith(marker)
+  while (left.length > 0 && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 50))
+    left = processesWith(marker)
+  }
+  if (left.length > 0) {
+    console.warn(`shell processes still running on ${profile} after ${timeoutMs} ms: ${left.join(', ')}`)
+  }
 }
 
 export async function startShell(options: StartShellOptions = {}): Promise<ShellSession> {
@@ -96,7 +150,8 @@ export async function startShell(options: StartShellOptions = {}): Promise<Shell
       driverProcess.kill('SIGTERM')
       await Promise.race([exited, new Promise((resolve) => setTimeout(resolve, 5000))])
     }
-    if (ownsProfile) rmSync(profile, { recursive: true, force: true })
+    await waitForProfileRelease(profile)
+    if (ownsProfile) removeShellProfile(profile)
   }
 
   let driver: WebDriverSession

@@ -78,6 +78,26 @@ test.describe('UI kit overlays', () => {
     await expect(page.getByRole('status').filter({ hasText: 'Đã lưu hồ sơ bé Milo' })).toBeVisible()
   })
 
+  test('popup: selecting text by dragging out of a field onto the backdrop keeps it open', async ({ page }) => {
+    await page.getByTestId('open-popup').click()
+    const dialog = page.getByRole('dialog', { name: 'Hồ sơ thú cưng' })
+    const field = page.getByLabel('Tên bé')
+    await field.fill('Milo Mập')
+    const box = (await field.boundingBox())!
+    await page.mouse.move(box.x + box.width - 4, box.y + box.height / 2)
+    await page.mouse.down()
+    await page.mouse.move(8, 8, { steps: 8 })
+    await page.mouse.up()
+    // The screen's own open flag: the box may still be fading out when it is already closed.
+    await expect(page.getByTestId('popup-state')).toHaveText('open')
+    await expect(dialog).toBeVisible()
+    await expect(field).toHaveValue('Milo Mập')
+
+    await page.mouse.click(8, 8)
+    await expect(page.getByTestId('popup-state')).toHaveText('closed')
+    await expect(dialog).toBeHidden()
+  })
+
   test('confirm dialog: busy while the action runs, closes after it, snackbar announces and leaves after 3 s', async ({ page }) => {
     await tabTo(page, 'delete-service')
     await page.keyboard.press('Enter')

@@ -64,6 +64,7 @@ export interface AppSwitchProps {
   description?: string
   disabled?: boolean
   standalone?: boolean
+  errorMessage?: string
 }
 
 export interface AppDatepickerProps {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -108,6 +109,33 @@ TEST_F(google_login_command, rejects_with_the_flow_error_from_a_worker_thread) {
         std::this_thread::yield();
     }
     EXPECT_EQ(commands_in_flight(), 0U) << "the worker is no longer counted once it is done";
+}
+
+// Holds the worker inside its reply until the test lets it go.
+class held_reply_sink final : public reply_sink {
+  public:
+    explicit held_reply_sink(std::shared_future<void> release) : m_release(std::move(release)) {}
+    void deliver(command_outcome /*outcome*/) override { m_release.wait_for(10s); }
+
+  private:
+    std::shared_future<void> m_release;
+};
+
+TEST_F(google_login_command, is_counted_as_running_from_the_moment_it_is_started) {
+    const auto base = commands_in_flight();
+    std::promise<void> release;
+    reply_channel reply(std::make_unique<held_reply_sink>(release.get_future().share()));
+    ASSERT_TRUE(handle_command("google_login", nlohmann::json::object(), reply));
+    // The worker cannot be done yet (it waits in its reply), and it must already count even if it
+    // has not been scheduled: the program decides on this whether it may end normally.
+    EXPECT_EQ(commands_in_flight(), base + 1);
+    release.set_value();
+
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (commands_in_flight() != base && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(commands_in_flight(), base);
 }
 
 TEST_F(google_login_command, two_overlapping_calls_each_get_their_own_reply) {

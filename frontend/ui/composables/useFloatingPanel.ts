@@ -82,6 +82,15 @@ export function useFloatingPanel(options: FloatingPanelOptions) {
     else void open()
   }
 
+  /** Escape pressed inside the panel closes it and hands the focus back to the trigger. */
+  function closeOnEscape(event: KeyboardEvent): boolean {
+    if (event.key !== 'Escape') return false
+    event.preventDefault()
+    event.stopPropagation()
+    close(true)
+    return true
+  }
+
   onScopeDispose(removeListeners)
 
   const style = computed(() => ({
@@ -91,7 +100,7 @@ export function useFloatingPanel(options: FloatingPanelOptions) {
     width: `${placement.value.width}px`,
   }))
 
-  return { isOpen, open, close, toggle, update, style, placement }
+  return { isOpen, open, close, toggle, closeOnEscape, update, style, placement }
 }
 
 let nextId = 0

@@ -88,4 +88,24 @@ describe('AppComboBox', () => {
     expect(search()).toBeNull()
     wrapper.unmount()
   })
+
+  it('multiple: an option row beside a typed value equal after folding still adds itself', async () => {
+    const wrapper = mountCombo({ multiple: true, modelValue: ['sot'] })
+    await wrapper.get('[role="button"]').trigger('click')
+    const row = Array.from(document.querySelectorAll<HTMLElement>('[role="option"]')).find((item) => item.textContent?.trim() === 'Sốt')!
+    row.click()
+    await wrapper.vm.$nextTick()
+    expect(wrapper.props('modelValue')).toEqual(['sot', 'Sốt'])
+    wrapper.unmount()
+  })
+
+  it('disabled: shows a not-allowed pointer and does not open', async () => {
+    const wrapper = mountCombo({ modelValue: '', disabled: true })
+    const trigger = wrapper.get('[role="button"]')
+    expect(trigger.classes()).toContain('cursor-not-allowed')
+    expect(trigger.classes()).not.toContain('cursor-pointer')
+    await trigger.trigger('click')
+    expect(search()).toBeNull()
+    wrapper.unmount()
+  })
 })

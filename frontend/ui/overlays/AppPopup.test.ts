@@ -51,10 +51,32 @@ describe('AppPopup', () => {
     wrapper.unmount()
   })
 
-  it('a click inside the box does not close it', () => {
+  it.each([
+    ['a click inside the box', () => dialog()!.click()],
+    [
+      // The browser sends the click of a drag from a field to the outside to the backdrop.
+      'a press in a field released on the backdrop',
+      () => {
+        document.getElementById('first-field')!.dispatchEvent(new Event('pointerdown', { bubbles: true }))
+        document.querySelector<HTMLElement>('[data-popup-backdrop]')!.click()
+      },
+    ],
+  ])('%s does not close it', (_name, act) => {
     const wrapper = mountPopup()
-    dialog()!.click()
+    act()
     expect(wrapper.emitted('cancel')).toBeUndefined()
+    expect(wrapper.emitted('update:modelValue')).toBeUndefined()
+    wrapper.unmount()
+  })
+
+  it('a backdrop press after a drag that began inside still closes it', () => {
+    const wrapper = mountPopup()
+    const backdrop = document.querySelector<HTMLElement>('[data-popup-backdrop]')!
+    document.getElementById('first-field')!.dispatchEvent(new Event('pointerdown', { bubbles: true }))
+    backdrop.click()
+    backdrop.dispatchEvent(new Event('pointerdown', { bubbles: true }))
+    backdrop.click()
+    expect(wrapper.emitted('cancel')).toHaveLength(1)
     wrapper.unmount()
   })
 

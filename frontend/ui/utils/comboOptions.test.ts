@@ -59,4 +59,13 @@ describe('combo box rows', () => {
     expect(appendComboValue(['Ho khan'], 'HO KHAN')).toEqual(['Ho khan'])
     expect(appendComboValue(['Ho khan'], 'Sốt')).toEqual(['Ho khan', 'Sốt'])
   })
+
+  it.each([
+    { selected: ['sot'], value: 'Sốt', source: 'option', expected: ['sot', 'Sốt'] },
+    { selected: ['Sốt'], value: 'Sốt', source: 'option', expected: ['Sốt'] },
+    { selected: ['sot'], value: 'Sốt', source: 'extra', expected: ['sot'] },
+  ] as const)('$source $value onto $selected gives $expected', ({ selected, value, source, expected }) => {
+    // An option row offered beside a typed value equal after folding must still add itself when clicked.
+    expect(appendComboValue(selected, value, source)).toEqual(expected)
+  })
 })

@@ -59,7 +59,14 @@ export function comboEnterChoice(rows: ComboRows): ComboEnterChoice {
   return { kind: 'none' }
 }
 
-/** Multiple mode: the value is added unless an equal one (after folding) is already selected. */
-export function appendComboValue(selected: readonly string[], value: string): string[] {
-  return selected.some((item) => foldedEquals(item, value)) ? [...selected] : [...selected, value]
+/** Where a multiple-mode value comes from: an option row, or the typed text of the "Thêm" row. */
+export type ComboValueSource = 'option' | 'extra'
+
+/**
+ * Multiple mode: an option is added unless that very value is selected; typed
+ * text is added unless an equal value after folding is selected.
+ */
+export function appendComboValue(selected: readonly string[], value: string, source: ComboValueSource = 'extra'): string[] {
+  const present = source === 'option' ? selected.includes(value) : selected.some((item) => foldedEquals(item, value))
+  return present ? [...selected] : [...selected, value]
 }

@@ -22,6 +22,8 @@ describe('matchesFolded', () => {
     ['Đốm', 'đ', true],
     ['Bất kỳ', '   ', true],
     ['Sốt', ' sot ', true],
+    ['🐶 Chó con', '🐶c', true],
+    ['Chó con', '🐶', false],
   ])('label %s with search %j → %s', (label, query, expected) => {
     expect(matchesFolded(label, query)).toBe(expected)
   })

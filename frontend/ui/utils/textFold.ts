@@ -13,8 +13,9 @@ export function foldText(text: string): string {
  * folded label in the same order (not necessarily adjacent): "cmc" matches "Chó mèo con".
  */
 export function matchesFolded(label: string, query: string): boolean {
-  const needle = foldText(query.trim())
-  if (needle === '') return true
+  // Compared by code point on both sides, so a search holding an emoji can match it.
+  const needle = Array.from(foldText(query.trim()))
+  if (needle.length === 0) return true
   const haystack = foldText(label)
   let matched = 0
   for (const char of haystack) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "app/google_login.hpp"
 
@@ -12,13 +13,23 @@ namespace {
 
 constinit std::atomic<std::size_t> g_in_flight{0};
 
-// Counts a worker from its start to its last statement.
+// Counts a command from the moment it is started until its worker is done. Taken before the worker
+// thread exists, so the program never sees "nothing running" while a worker is about to start.
 class in_flight_guard {
   public:
     in_flight_guard() noexcept { g_in_flight.fetch_add(1); }
-    ~in_flight_guard() { g_in_flight.fetch_sub(1); }
+    in_flight_guard(in_flight_guard&& other) noexcept : m_counted(std::exchange(other.m_counted, false)) {}
+    ~in_flight_guard() {
+        if (m_counted) {
+            g_in_flight.fetch_sub(1);
+        }
+    }
     in_flight_guard(const in_flight_guard&) = delete;
     in_flight_guard& operator=(const in_flight_guard&) = delete;
+    in_flight_guard& operator=(in_flight_guard&&) = delete;
+
+  private:
+    bool m_counted = true;
 };
 
 }  // namespace
@@ -28,8 +39,7 @@ std::size_t commands_in_flight() noexcept { return g_in_flight.load(); }
 void start_google_login(const nlohmann::json& /*args*/, reply_channel reply) {
     auto shared_reply = std::make_shared<reply_channel>(std::move(reply));
     try {
-        std::thread([shared_reply] {
-            const in_flight_guard counted;
+        std::thread([shared_reply, counted = in_flight_guard{}] {
             try {
                 auto token = google_login();
                 if (token) {

@@ -1,24 +1,15 @@
 #include "oauth/redirect_decision.hpp"
 
 #include <map>
-#include <optional>
 
 #include <boost/url/parse.hpp>
 #include <boost/url/url_view.hpp>
 
+#include "common/percent_decoding.hpp"
+
 namespace google_oauth {
 
 namespace {
-
-std::optional<unsigned> hex_value(char digit) {
-    if (digit >= '0' && digit <= '9')
-        return static_cast<unsigned>(digit - '0');
-    if (digit >= 'a' && digit <= 'f')
-        return static_cast<unsigned>(digit - 'a' + 10);
-    if (digit >= 'A' && digit <= 'F')
-        return static_cast<unsigned>(digit - 'A' + 10);
-    return std::nullopt;
-}
 
 // Characters RFC 3986 allows literally in a path, query or fragment.
 bool is_url_character(unsigned char byte) {
@@ -100,75 +91,10 @@ rejected_redirect rejection(std::string page_message, std::string failure) {
 
 }  // namespace
 
-std::string to_valid_utf8(std::string_view bytes) {
-    static constexpr std::string_view replacement = "\xEF\xBF\xBD";
-    std::string text;
-    text.reserve(bytes.size());
-    std::size_t index = 0;
-    while (index < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[index]);
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead < 0x80) {
-            text.push_back(static_cast<char>(lead));
-            ++index;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            if (lead == 0xF4)
-                high = 0x8F;
-        }
-        // Length of the longest valid prefix; an invalid sequence is replaced
-        // by one U+FFFD for that prefix, as UTF-8 decoders do.
-        std::size_t valid = length == 0 ? 0 : 1;
-        for (std::size_t next = 1; next < length && index + next < bytes.size(); ++next) {
-            const auto continuation = static_cast<unsigned char>(bytes[index + next]);
-            const unsigned char lower = next == 1 ? low : 0x80;
-            const unsigned char upper = next == 1 ? high : 0xBF;
-            if (continuation < lower || continuation > upper)
-                break;
-            ++valid;
-        }
-        if (length != 0 && valid == length) {
-            text.append(bytes.substr(index, length));
-            index += length;
-        } else {
-            text.append(replacement);
-            index += valid == 0 ? 1 : valid;
-        }
-    }
-    return text;
-}
+std::string to_valid_utf8(std::string_view bytes) { return clinora::to_valid_utf8(bytes); }
 
 std::string form_decode(std::string_view encoded) {
-    std::string bytes;
-    bytes.reserve(encoded.size());
-    for (std::size_t index = 0; index < encoded.size(); ++index) {
-        const char character = encoded[index];
-        if (character == '+') {
-            bytes.push_back(' ');
-        } else if (character == '%' && index + 2 < encoded.size() && hex_value(encoded[index + 1]) &&
-                   hex_value(encoded[index + 2])) {
-            bytes.push_back(
-                static_cast<char>((*hex_value(encoded[index + 1]) << 4U) | *hex_value(encoded[index + 2])));
-            index += 2;
-        } else {
-            bytes.push_back(character);
-        }
-    }
-    return to_valid_utf8(bytes);
+    return clinora::to_valid_utf8(clinora::percent_decode_bytes(encoded, clinora::plus_sign::space));
 }
 
 redirect_decision decide_redirect(std::string_view request_target, std::string_view expected_state) {
