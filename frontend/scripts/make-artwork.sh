@@ -76,3 +76,17 @@ convert -size 960x720 gradient:'#E7F7F5'-'#C4ECE7' \
   -draw "push graphic-context translate 790,60 scale 0.13,0.13 $(mark_paw | sed 's/#0F9F8F/#C4ECE7/') pop graphic-context" \
   -draw "push graphic-context translate 90,560 scale 0.09,0.09 $(mark_paw | sed 's/#0F9F8F/#8FD9CF/') pop graphic-context" \
   -strip -quality 82 -sampling-factor 4:2:0 "jpg:$out/login-pets.png"
+
+# The desktop bundle's icons (listed in the shell's application configuration).
+icons="$here/../../shell/icons"
+mkdir -p "$icons"
+convert "$work/tile.png" -resize 32x32 "${strip[@]}" "$icons/32x32.png"
+convert "$work/tile.png" -resize 128x128 "${strip[@]}" "$icons/128x128.png"
+convert "$work/tile.png" -resize 256x256 "${strip[@]}" "$icons/128x128@2x.png"
+cp "$out/favicon.ico" "$icons/icon.ico"
+if command -v png2icns >/dev/null; then
+  convert "$work/tile.png" -resize 512x512 "${strip[@]}" "$work/icns-512.png"
+  png2icns "$icons/icon.icns" "$work/icns-512.png" "$icons/128x128.png" "$icons/32x32.png" >/dev/null
+else
+  echo "png2icns (Debian package icnsutils) not found: shell/icons/icon.icns left as it is" >&2
+fi

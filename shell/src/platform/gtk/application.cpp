@@ -265,6 +265,9 @@ struct application::impl {
         const app::window_config& config = main_config();
         gtk_window_set_title(window, std::string(config.title).c_str());
         gtk_window_set_default_size(window, config.width, config.height);
+        if (auto icon = window_icon()) {
+            gtk_window_set_icon(window, icon.get());
+        }
         GdkGeometry limits{};
         limits.min_width = config.min_width;
         limits.min_height = config.min_height;
@@ -274,6 +277,27 @@ struct application::impl {
 
         windows.push_back(std::move(created));
         return w;
+    }
+
+    // The window icon is the embedded favicon; a missing or unreadable picture leaves GTK's default.
+    [[nodiscard]] g_object_ptr<GdkPixbuf> window_icon() const {
+        const auto picture = context.assets->get("/favicon.png");
+        if (!picture || picture->empty()) {
+            return {};
+        }
+        const auto loader = adopt(gdk_pixbuf_loader_new());
+        GError* raw_error = nullptr;
+        const bool loaded =
+            gdk_pixbuf_loader_write(loader.get(), picture->data(), picture->size(), &raw_error) == TRUE &&
+            gdk_pixbuf_loader_close(loader.get(), &raw_error) == TRUE;
+        const g_error_ptr error(raw_error);
+        if (!loaded) {
+            gdk_pixbuf_loader_close(loader.get(), nullptr);
+            log_line(assets::log_level::error, std::string("cannot read the window icon: ") +
+                                                   (error ? error->message : "unknown error"));
+            return {};
+        }
+        return retain(gdk_pixbuf_loader_get_pixbuf(loader.get()));
     }
 
     void open_externally(const std::string& uri) {
