@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include <gio/gio.h>
+
+#include "common/browser_command.hpp"
 
 namespace google_oauth {
 
@@ -16,22 +17,6 @@ struct g_error_deleter {
     void operator()(GError* error) const noexcept { g_error_free(error); }
 };
 using g_error_ptr = std::unique_ptr<GError, g_error_deleter>;
-
-std::vector<std::string> browser_command(const std::string& entry, const std::string& url) {
-    std::vector<std::string> arguments;
-    std::istringstream words(entry);
-    bool url_placed = false;
-    for (std::string word; words >> word;) {
-        if (word == "%s") {
-            word = url;
-            url_placed = true;
-        }
-        arguments.push_back(std::move(word));
-    }
-    if (!arguments.empty() && !url_placed)
-        arguments.push_back(url);
-    return arguments;
-}
 
 clinora::result<done> spawn_detached(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
@@ -57,13 +42,15 @@ clinora::result<done> spawn_detached(const std::vector<std::string>& arguments) 
 clinora::result<done> open_in_system_browser(const std::string& url) {
     const char* browser = std::getenv("BROWSER");
     std::optional<std::string> last_failure;
+    // A BROWSER that names commands is the user's choice: when none of them starts, that is
+    // reported rather than quietly opening some other browser.
     if (browser != nullptr) {
-        std::istringstream entries(browser);
-        for (std::string entry; std::getline(entries, entry, ':');) {
-            const auto arguments = browser_command(entry, url);
-            if (arguments.empty())
+        for (const auto& command : clinora::browser_commands(browser, url)) {
+            if (!command) {
+                last_failure = "BROWSER: " + command.error_message();
                 continue;
-            auto started = spawn_detached(arguments);
+            }
+            auto started = spawn_detached(command.value());
             if (started)
                 return done{};
             last_failure = started.error_message();

@@ -60,12 +60,14 @@ TEST_F(browser_variable_test, the_url_reaches_the_command_as_one_argument_never_
     EXPECT_FALSE(fs::exists(m_dir / "owned"));
 }
 
-TEST_F(browser_variable_test, a_percent_s_argument_is_replaced_by_the_url) {
-    ::setenv("BROWSER", (m_script.string() + " --new-tab %s --flag").c_str(), 1);
+// The parsing rules themselves are covered by browser_command_test; this checks they reach the
+// command that is started.
+TEST_F(browser_variable_test, quoted_arguments_and_percent_s_reach_the_command) {
+    ::setenv("BROWSER", (m_script.string() + " 'two words' --url=%s 100%%").c_str(), 1);
 
     ASSERT_TRUE(google_oauth::open_in_system_browser("http://x/?y=1"));
 
-    EXPECT_EQ(received_arguments(), "--new-tab\nhttp://x/?y=1\n--flag\n");
+    EXPECT_EQ(received_arguments(), "two words\n--url=http://x/?y=1\n100%\n");
 }
 
 TEST_F(browser_variable_test, the_first_command_that_starts_wins) {
@@ -84,6 +86,15 @@ TEST_F(browser_variable_test, a_command_that_cannot_start_is_reported) {
     ASSERT_FALSE(opened);
     EXPECT_NE(opened.error_message().find("/nonexistent/browser"), std::string::npos)
         << opened.error_message();
+}
+
+TEST_F(browser_variable_test, an_unreadable_command_is_reported_instead_of_opening_another_browser) {
+    ::setenv("BROWSER", (m_script.string() + " 'unclosed").c_str(), 1);
+
+    const auto opened = google_oauth::open_in_system_browser("http://x/");
+
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.error_message().find("quote"), std::string::npos) << opened.error_message();
 }
 
 }  // namespace

@@ -3,52 +3,19 @@
 #include <gio/gio.h>
 
 #include <cstdlib>
-#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "common/browser_command.hpp"
 #include "platform/gtk/glib_ptr.hpp"
 
 namespace clinora::platform::gtk {
 namespace {
 
-std::string substitute_uri(std::string_view argument, const std::string& uri, bool& used) {
-    std::string out;
-    for (std::size_t i = 0; i < argument.size(); ++i) {
-        if (argument[i] == '%' && i + 1 < argument.size()) {
-            if (argument[i + 1] == 's') {
-                out += uri;
-                used = true;
-                ++i;
-                continue;
-            }
-            if (argument[i + 1] == '%') {
-                out += '%';
-                ++i;
-                continue;
-            }
-        }
-        out += argument[i];
-    }
-    return out;
-}
-
-// The URI always travels as one argument: no shell is involved.
-bool spawn_browser_command(std::string_view command, const std::string& uri) {
-    gchar** parsed = nullptr;
-    if (!g_shell_parse_argv(std::string(command).c_str(), nullptr, &parsed, nullptr)) {
-        return false;
-    }
-    const g_strv_ptr words(parsed);
-    std::vector<std::string> arguments;
-    bool used = false;
-    for (gchar** word = words.get(); *word != nullptr; ++word) {
-        arguments.push_back(substitute_uri(*word, uri, used));
-    }
-    if (!used) {
-        arguments.push_back(uri);
-    }
+// The arguments go to the program as they are: no shell is involved.
+bool spawn_browser_command(argument_vector arguments) {
     std::vector<gchar*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
@@ -62,14 +29,10 @@ bool spawn_browser_command(std::string_view command, const std::string& uri) {
 
 result<std::monostate> open_in_system_browser(const std::string& uri) {
     if (const char* browser = std::getenv("BROWSER"); browser != nullptr && *browser != '\0') {
-        std::string_view commands(browser);
-        while (!commands.empty()) {
-            const auto colon = commands.find(':');
-            const std::string_view command = commands.substr(0, colon);
-            if (!command.empty() && spawn_browser_command(command, uri)) {
+        for (auto& command : browser_commands(browser, uri)) {
+            if (command && spawn_browser_command(std::move(command).value())) {
                 return std::monostate{};
             }
-            commands = colon == std::string_view::npos ? std::string_view{} : commands.substr(colon + 1);
         }
     }
     g_error_slot error;
