@@ -11,7 +11,8 @@ import { installRouteGuard } from './router/guard'
 import { createAppRouter } from './router'
 import { installModuleReload, isReloadPending } from './router/moduleReload'
 import { useAuthStore } from './session/authStore'
-import { hasStoredSession, browserLocalStorage } from './session/storageKeys'
+import { browserLocalStorage } from './app/browserStorage'
+import { hasStoredSession } from './session/storageKeys'
 import './styles/main.css'
 
 /** Replaces whatever is in the mount point with the server-error view. */

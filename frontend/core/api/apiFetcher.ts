@@ -2,7 +2,7 @@ import { ApiError } from './ApiError'
 import {
   AUTH_TOKEN_KEY,
   CURRENT_PROVIDER_ID_KEY,
-  browserLocalStorage,
+  lazyLocalStorage,
   readStoredValue,
   type KeyValueStorage,
 } from './authStorage'
@@ -76,7 +76,7 @@ function mergeQuery(params: QueryParams | undefined, query: QueryParams | undefi
 
 export function createApiFetcher(options: ApiFetcherOptions = {}): ApiFetcher {
   const baseUrl = options.baseUrl
-  const storage: KeyValueStorage = options.storage ?? browserLocalStorage()
+  const storage: KeyValueStorage = options.storage ?? lazyLocalStorage()
   const fetchImpl: FetchFunction = options.fetch ?? ((url, init) => globalThis.fetch(url, init))
 
   /** Sends the request, repeating it once more when allowed and the failure is worth it. */

@@ -7,7 +7,7 @@ export const AUTH_USER_KEY = 'auth_user'
 export const CURRENT_PROVIDER_ID_KEY = 'current_provider_id'
 
 /** The window's local storage, looked up at each access so that creating a client touches nothing. */
-export function browserLocalStorage(): KeyValueStorage {
+export function lazyLocalStorage(): KeyValueStorage {
   return {
     getItem: (key) => globalThis.localStorage.getItem(key),
     setItem: (key, value) => globalThis.localStorage.setItem(key, value),

@@ -1,5 +1,5 @@
 import { watch, type Ref } from 'vue'
-import { browserSessionStorage } from '../session/storageKeys'
+import { browserSessionStorage } from '../app/browserStorage'
 
 /** Prefix of every session-storage key that holds a screen's list filters. */
 export const FILTERS_KEY_PREFIX = 'filters:v2:'

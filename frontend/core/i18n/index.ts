@@ -1,4 +1,5 @@
 import { readonly, ref, type Ref } from 'vue'
+import { browserLocalStorage } from '../app/browserStorage'
 import {
   FALLBACK_LOCALE,
   LOCALE_COOKIE_KEY,
@@ -56,16 +57,10 @@ export interface I18nEnvironment {
 }
 
 function browserEnvironment(): I18nEnvironment {
-  let storage: Storage | undefined
-  try {
-    storage = window.localStorage
-  } catch {
-    storage = undefined
-  }
   return {
     document,
     navigator,
-    localStorage: storage,
+    localStorage: browserLocalStorage(),
     isDesktopShell: window.isClinoraDesktop === true,
     now: () => new Date(),
   }

@@ -1,4 +1,5 @@
-import { browserLocalStorage, readStorage, writeStorage } from '../session/storageKeys'
+import { browserLocalStorage } from '../app/browserStorage'
+import { readStorage, writeStorage } from '../session/storageKeys'
 
 export const SIDEBAR_COLLAPSED_KEY = 'sidebar_collapsed'
 

@@ -1,4 +1,5 @@
 import type { Router } from 'vue-router'
+import { browserSessionStorage } from '../app/browserStorage'
 
 /** Session-storage key that remembers a reload made for a failed module load. */
 export const MODULE_RELOAD_MARKER_KEY = 'clinora:module-reload'
@@ -63,7 +64,7 @@ export function isReloadPending(): boolean {
 
 /** Reloads the page at the target path when a navigation fails to load a screen's code. */
 export function installModuleReload(router: Router, options: ModuleReloadOptions = {}): void {
-  const storage = options.storage ?? safeSessionStorage()
+  const storage = options.storage ?? browserSessionStorage()
   const reload = options.reload ?? ((path: string) => window.location.assign(path))
   const now = options.now ?? Date.now
 
@@ -97,13 +98,5 @@ function writeMarker(storage: Storage | undefined, marker: ReloadMarker): boolea
     return true
   } catch {
     return false
-  }
-}
-
-function safeSessionStorage(): Storage | undefined {
-  try {
-    return window.sessionStorage
-  } catch {
-    return undefined
   }
 }

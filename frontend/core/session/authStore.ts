@@ -11,13 +11,12 @@ import {
   isProviderOwner,
   safeRedirectPath,
 } from './sessionRules'
+import { browserLocalStorage, browserSessionStorage } from '../app/browserStorage'
 import {
   AUTH_REFRESH_TOKEN_KEY,
   AUTH_TOKEN_KEY,
   AUTH_USER_KEY,
   CURRENT_PROVIDER_ID_KEY,
-  browserLocalStorage,
-  browserSessionStorage,
   readStorage,
   writeStorage,
 } from './storageKeys'

@@ -25,19 +25,3 @@ export function writeStorage(storage: Storage | undefined, key: string, value: s
 export function hasStoredSession(storage: Storage | undefined): boolean {
   return Boolean(readStorage(storage, AUTH_TOKEN_KEY)) && Boolean(readStorage(storage, AUTH_REFRESH_TOKEN_KEY))
 }
-
-export function browserLocalStorage(): Storage | undefined {
-  try {
-    return typeof window === 'undefined' ? undefined : window.localStorage
-  } catch {
-    return undefined
-  }
-}
-
-export function browserSessionStorage(): Storage | undefined {
-  try {
-    return typeof window === 'undefined' ? undefined : window.sessionStorage
-  } catch {
-    return undefined
-  }
-}
