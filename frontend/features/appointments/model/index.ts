@@ -1,0 +1,11 @@
+/** The appointment model shared by every appointment screen: record, status rules, money, display and working hours. */
+export * from './schema'
+export * from './appointment'
+export * from './money'
+export * from './status'
+export * from './actions'
+export * from './labels'
+export * from './display'
+export * from './schedule'
+export * from './calendarHours'
+export * from './receipt'
