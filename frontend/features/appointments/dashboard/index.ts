@@ -1,0 +1,10 @@
+/** The dashboard's computations: greeting, requests, stat cards, timeline, action lists, chart, top services, pets to watch. */
+export * from './greeting'
+export * from './queries'
+export * from './summary'
+export * from './todayTimeline'
+export * from './statCards'
+export * from './actionItems'
+export * from './weekChart'
+export * from './topServices'
+export * from './watchedPets'
