@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { effectiveTime, serviceLines, serviceNames, sortByEffectiveTime } from './appointment'
+import { confirmationBody, effectiveTime, serviceLines, serviceNames, sortByEffectiveTime } from './appointment'
 import { AppointmentDataError, parseAppointment, parseAppointmentPage } from './schema'
 
 const minimal = { id: 'a1b2c3d4e5', status: 'PENDING', requestedAt: '2025-01-06T09:00:00' }
@@ -60,6 +60,11 @@ describe('effective time', () => {
     ['the requested time when confirmedAt is empty', { confirmedAt: '' }, new Date(2025, 0, 6, 9)],
   ])('is %s', (_, changes, expected) => {
     expect(effectiveTime({ ...minimal, ...changes })).toEqual(expected)
+  })
+
+  it('confirms at the effective time, passed back as the backend wrote it', () => {
+    expect(confirmationBody({ ...minimal, confirmedAt: null })).toEqual({ confirmedAt: minimal.requestedAt })
+    expect(confirmationBody({ ...minimal, confirmedAt: '2025-01-07T10:00:00Z' })).toEqual({ confirmedAt: '2025-01-07T10:00:00Z' })
   })
 
   it('sorts by effective time, earliest or latest first, equal times in their order', () => {

@@ -11,6 +11,11 @@ export function effectiveTime(appointment: Pick<Appointment, 'confirmedAt' | 're
   return parseISO(effectiveTimeText(appointment))
 }
 
+/** The body of a confirmation: the effective time passed back unchanged. */
+export function confirmationBody(appointment: Pick<Appointment, 'confirmedAt' | 'requestedAt'>): { confirmedAt: string } {
+  return { confirmedAt: effectiveTimeText(appointment) }
+}
+
 /** The time the owner (or staff, when booking) asked for. */
 export function requestedTime(appointment: Pick<Appointment, 'requestedAt'>): Date {
   return parseISO(appointment.requestedAt)
