@@ -31,8 +31,8 @@ const SUPPLIERS: StoredSupplier[] = [
 ]
 
 const BATCHES: BatchRow[] = [
-  ['ab-amox', '1', 'sup-ab-2', 'AMX-2405', 90, 25, 100, 16, 2_500],
-  ['ab-amox', '2', 'sup-ab-2', 'AMX-2411', 20, 300, 200, 200, 2_400],
+  ['ab-amox', '1', 'sup-ab-2', 'AMX-2405', 90, 300, 200, 200, 2_400],
+  ['ab-amox', '2', 'sup-ab-1', 'AMX-2411', 20, 25, 30, 16, 2_500],
   ['ab-vac5', '1', 'sup-ab-1', 'VG5-0312', 60, 40, 20, 4, 210_000],
   ['ab-vac5', '2', 'sup-ab-1', 'VG5-0520', 10, 180, 10, 10, 215_000],
   ['ab-rabies', '1', 'sup-ab-1', 'RB-7781', 30, 150, 15, 12, 70_000],
@@ -52,7 +52,7 @@ const USAGES: [appointmentKey: string, itemKey: string, batchSuffix: string, qua
   ['ab-t1', 'ab-syringe', '1', 1],
   ['ab-p2-1', 'ab-vac5', '1', 1],
   ['ab-p2-1', 'ab-drontal', '2', 2],
-  ['ab-p3-1', 'ab-amox', '1', 14],
+  ['ab-p3-1', 'ab-amox', '2', 14],
 ]
 
 export function seedInventory(clock: SeedClock): {
