@@ -216,10 +216,12 @@ export class StompBroker implements TopicPublisher {
       ['server', 'clinora-demo/1.0'],
     ])
     if (outgoing > 0) {
+      // Check four times per interval and beat once three quarters of it passed in silence,
+      // so the client never waits longer than the agreed interval.
       session.timers.push(
         setInterval(() => {
-          if (Date.now() - session.lastSent >= outgoing / 2) this.write(session, HEARTBEAT)
-        }, outgoing / 2),
+          if (Date.now() - session.lastSent >= (outgoing * 3) / 4) this.write(session, HEARTBEAT)
+        }, outgoing / 4),
       )
     }
     if (incoming > 0) {
