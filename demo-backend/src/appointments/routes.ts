@@ -7,6 +7,7 @@ import { asQuery, pageOf } from '../http/query.ts'
 import { applyUsage, planUsage, type UsedItem } from '../inventory/stock.ts'
 import { publishAppointmentChange, type TopicPublisher } from '../live/topics.ts'
 import type { DemoStore } from '../store.ts'
+import { bookAppointment, editAppointment } from './booking.ts'
 import { filterAppointments, parseAppointmentQuery } from './listQuery.ts'
 import { effectiveTime, type StoredAppointment } from './model.ts'
 import { receiptOf } from './receipt.ts'
@@ -64,6 +65,21 @@ export const appointmentRoutes: FastifyPluginAsync<AppointmentRoutesOptions> = a
     const matching = filterAppointments(store.data, providerId, filter)
     const { items, ...rest } = pageOf(matching, page)
     return { items: items.map((appointment) => appointmentRecord(store.data, appointment)), ...rest }
+  })
+
+  app.post('/api/v1/appointments', async (request, reply) => {
+    const { providerId } = requireProvider(request, store, tokens)
+    const appointment = bookAppointment(store.data, providerId, request.body)
+    announce(providerId, appointment, 'CREATED')
+    return reply.code(201).send(appointmentRecord(store.data, appointment))
+  })
+
+  app.patch('/api/v1/appointments/:id', async (request: IdRequest) => {
+    const { appointment, providerId } = ownAppointment(request)
+    const { staffRole } = requireProvider(request, store, tokens)
+    editAppointment(store.data, appointment, staffRole, request.body, store.now())
+    announce(providerId, appointment, 'UPDATED')
+    return appointmentRecord(store.data, appointment)
   })
 
   app.get('/api/v1/appointments/:id', async (request: IdRequest) => appointmentRecord(store.data, ownAppointment(request).appointment))
