@@ -15,6 +15,7 @@ import { inventoryRoutes } from './inventory/routes.ts'
 import { StompBroker, type StompBrokerOptions } from './live/stompBroker.ts'
 import { reminderRoutes } from './reminders/routes.ts'
 import { staffRoutes } from './staff/routes.ts'
+import { acceptEmptyJsonBodies } from './http/jsonBodies.ts'
 import { DemoStore } from './store.ts'
 
 export interface DemoServer {
@@ -74,6 +75,7 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
     allowedHeaders: ['Authorization', 'Content-Type', 'Accept', 'X-Provider-Id'],
   })
   installErrorBodies(app)
+  acceptEmptyJsonBodies(app)
 
   app.get('/health', async () => ({ status: 'ok' }))
 

@@ -189,6 +189,22 @@ describe('status actions', () => {
     }
   })
 
+  it.each([
+    ['no body at all', {}],
+    ['an empty body labelled JSON', { 'content-type': 'application/json' }],
+  ])('accepts a bodiless action with %s', async (_name, extra) => {
+    const url = `/api/v1/appointments/${appointmentIdOf('ab-t3')}/no-show`
+    const response = await server.app.inject({ method: 'PATCH', url, headers: { ...headers, ...extra } })
+    expect(response.statusCode, response.body).toBe(200)
+  })
+
+  it('answers a malformed JSON body with 400 and a message', async () => {
+    const url = `/api/v1/appointments/${appointmentIdOf('ab-t3')}/cancel`
+    const response = await server.app.inject({ method: 'PATCH', url, headers: { ...headers, 'content-type': 'application/json' }, payload: '{"reason":' })
+    expect(response.statusCode).toBe(400)
+    expect(response.json().message).toEqual(expect.any(String))
+  })
+
   it('confirms at the time sent back by the screen', async () => {
     const id = appointmentIdOf('ab-t4')
     const detail = (await server.app.inject({ method: 'GET', url: `/api/v1/appointments/${id}`, headers })).json() as AppointmentRecord
