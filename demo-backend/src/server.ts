@@ -15,6 +15,7 @@ import { inventoryRoutes } from './inventory/routes.ts'
 import { StompBroker, type StompBrokerOptions } from './live/stompBroker.ts'
 import { reminderRoutes } from './reminders/routes.ts'
 import { staffRoutes } from './staff/routes.ts'
+import { fileRoutes } from './files/routes.ts'
 import { acceptEmptyJsonBodies } from './http/jsonBodies.ts'
 import { DemoStore } from './store.ts'
 
@@ -88,7 +89,8 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
   const verifyIdToken = options.verifyIdToken ?? (google ? demoIdTokenVerifier(google) : refuseAllIdTokens)
   await app.register(authRoutes, { store, tokens, verifyIdToken })
   await app.register(providerRoutes, { store, tokens })
-  await app.register(appointmentRoutes, { store, tokens, publisher: broker })
+  await app.register(appointmentRoutes, { store, tokens, publisher: broker, publicBaseUrl: config.publicBaseUrl })
+  await app.register(fileRoutes)
   await app.register(customerRoutes, { store, tokens })
   await app.register(catalogueRoutes, { store, tokens })
   await app.register(staffRoutes, { store, tokens })

@@ -117,6 +117,24 @@ describe('appointment list', () => {
   })
 })
 
+describe('attachments', () => {
+  it('links the sample files to this backend, which serves them', async () => {
+    const detail = await server.app.inject({ method: 'GET', url: `/api/v1/appointments/${appointmentIdOf('ab-t2')}`, headers })
+    const urls = (detail.json() as AppointmentRecord).attachments.map((attachment) => attachment.fileUrl)
+    expect(urls).toEqual([
+      'http://127.0.0.1:8787/files/attachments/bo-1.svg',
+      'http://127.0.0.1:8787/files/attachments/bo-xet-nghiem-cu.pdf',
+      'http://127.0.0.1:8787/files/attachments/bo-2.svg',
+    ])
+    for (const [url, type] of [[urls[0], 'image/svg+xml'], [urls[1], 'application/pdf']]) {
+      const file = await server.app.inject({ method: 'GET', url: new URL(url ?? '').pathname })
+      expect(file.statusCode).toBe(200)
+      expect(file.headers['content-type']).toContain(type)
+    }
+    expect((await server.app.inject({ method: 'GET', url: '/files/attachments/..%2Fseed.svg' })).statusCode).toBe(404)
+  })
+})
+
 describe('access', () => {
   it.each([
     ['no token', {}, 401],
