@@ -15,6 +15,10 @@ export class HttpError extends Error {
       403: 'Forbidden',
       404: 'Not Found',
       409: 'Conflict',
+      410: 'Gone',
+      413: 'Payload Too Large',
+      500: 'Internal Server Error',
+      503: 'Service Unavailable',
     }
     return names[status] ?? 'Error'
   }

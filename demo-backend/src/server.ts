@@ -10,7 +10,7 @@ import { providerRoutes } from './provider/routes.ts'
 import { appointmentRoutes } from './appointments/routes.ts'
 import { catalogueRoutes } from './catalogue/routes.ts'
 import { chatRoutes } from './chat/routes.ts'
-import { customerRoutes } from './customers/routes.ts'
+import { customerRoutes, customerTestRoutes } from './customers/routes.ts'
 import { inventoryRoutes } from './inventory/routes.ts'
 import { StompBroker, type StompBrokerOptions } from './live/stompBroker.ts'
 import { reminderRoutes } from './reminders/routes.ts'
@@ -112,6 +112,7 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
       tokens.revokeAllRefreshTokens()
       return { status: 'revoked' }
     })
+    await app.register(customerTestRoutes, { store })
   }
 
   return { app, store, tokens, broker }

@@ -31,3 +31,17 @@ export interface StoredCustomer {
   monthlyReportSent: number | null
   pets: StoredPet[]
 }
+
+/**
+ * A code the clinic shows as a QR picture so that the owner can take an
+ * unclaimed customer record over in the app. Only the newest code of a
+ * customer is live; issuing another one retires the earlier ones.
+ */
+export interface StoredClaimToken {
+  token: string
+  customerId: string
+  providerId: string
+  issuedAt: string
+  expiresAt: string
+  state: 'LIVE' | 'RETIRED' | 'USED'
+}

@@ -67,12 +67,12 @@ const AN_BINH: Row[] = [
   ['ab-p6-1', -6, '08:30', 'COMPLETED', '09', 0, ['vaccine-5in1']],
   ['ab-p6-2', -6, '10:00', 'COMPLETED', '06', 0, ['checkup']],
   // Earlier this month and before
-  ['ab-o1', -10, '09:00', 'COMPLETED', '02', 0, ['blood-test']],
+  ['ab-o1', -10, '09:00', 'COMPLETED', '02', 0, ['blood-test'], { medicalRecordId: 'rec-ab-006' }],
   ['ab-o2', -14, '14:00', 'COMPLETED', '03', 0, ['vaccine-cat']],
-  ['ab-o3', -20, '10:00', 'COMPLETED', '05', 0, ['checkup']],
+  ['ab-o3', -20, '10:00', 'COMPLETED', '05', 0, ['checkup'], { medicalRecordId: 'rec-ab-007' }],
   ['ab-o4', -22, '15:00', 'NO_SHOW', '05', 0, ['checkup']],
   ['ab-o5', -25, '08:30', 'COMPLETED', '11', 1, ['spay-cat'], { staff: 'user-vet' }],
-  ['ab-o6', -40, '09:30', 'COMPLETED', '01', 0, ['checkup']],
+  ['ab-o6', -40, '09:30', 'COMPLETED', '01', 0, ['checkup'], { medicalRecordId: 'rec-ab-004' }],
   ['ab-o7', -60, '16:00', 'CANCELLED', '04', 0, ['bath']],
   // The coming weeks
   ['ab-f1-1', 1, '08:30', 'CONFIRMED', '01', 1, ['vaccine-cat'], { staff: 'user-vet' }],
@@ -94,7 +94,7 @@ const AN_BINH: Row[] = [
 const MAI_SPA: Row[] = [
   ['mai-t1', 0, '10:00', 'CONFIRMED', '01', 0, ['bath']],
   ['mai-t2', 0, '15:00', 'PENDING', '02', 0, ['bath', 'trim']],
-  ['mai-p1', -1, '11:00', 'COMPLETED', '03', 0, ['bath']],
+  ['mai-p1', -1, '11:00', 'COMPLETED', '03', 0, ['bath'], { medicalRecordId: 'rec-mai-002' }],
   ['mai-p3', -3, '09:30', 'CANCELLED', '01', 0, ['trim'], { reason: 'Khách đổi ý' }],
   ['mai-f2', 2, '16:00', 'PENDING', '03', 0, ['boarding'], { risk: 'RED', summary: 'Lucky vừa mổ, cần lưu chuồng có theo dõi.' }],
 ]

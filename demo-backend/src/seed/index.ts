@@ -7,14 +7,16 @@
 import type { StoredAppointment } from '../appointments/model.ts'
 import type { CatalogueService, ProviderServiceConfig } from '../catalogue/model.ts'
 import type { StoredChatMessage } from '../chat/model.ts'
-import type { StoredCustomer } from '../customers/model.ts'
+import type { StoredClaimToken, StoredCustomer } from '../customers/model.ts'
 import type { StoredBatch, StoredInventoryItem, StoredSupplier, StoredUsage } from '../inventory/model.ts'
+import type { InjectedFaults, StoredRecordEntry, StoredUpload } from '../records/model.ts'
 import type { ReminderWeekBaseline, StoredReminder } from '../reminders/model.ts'
 import { seedAppointments } from './appointments.ts'
 import { seedCatalogue } from './catalogue.ts'
 import { seedCustomers } from './customers.ts'
 import { seedChatMessages, seedReminders } from './engagement.ts'
 import { seedInventory } from './inventory.ts'
+import { seedMedicalRecords } from './records.ts'
 import { seedClock } from './time.ts'
 
 export type StaffRole = 'OWNER' | 'VET' | 'RECEPTIONIST' | 'STAFF'
@@ -94,6 +96,11 @@ export interface SeedData {
   reminders: StoredReminder[]
   reminderBaselines: ReminderWeekBaseline[]
   chatMessages: StoredChatMessage[]
+  claimTokens: StoredClaimToken[]
+  /** Visits of medical records; a record is its first visit plus the visits attached to it. */
+  medicalRecords: StoredRecordEntry[]
+  uploads: StoredUpload[]
+  faults: InjectedFaults
 }
 
 function weekdays(open: string, close: string, lunch: [string, string] | null): DaySchedule[] {
@@ -125,6 +132,7 @@ export function createSeedData(now: Date = new Date()): SeedData {
   const { services: catalogue, configs: serviceConfigs } = seedCatalogue()
   const inventory = seedInventory(clock)
   const { reminders, baselines: reminderBaselines } = seedReminders(clock)
+  const appointments = seedAppointments(clock, catalogue, serviceConfigs)
   return {
     providers: [
       {
@@ -198,7 +206,7 @@ export function createSeedData(now: Date = new Date()): SeedData {
     customers: seedCustomers(clock),
     catalogue,
     serviceConfigs,
-    appointments: seedAppointments(clock, catalogue, serviceConfigs),
+    appointments,
     inventoryItems: inventory.items,
     suppliers: inventory.suppliers,
     batches: inventory.batches,
@@ -206,5 +214,9 @@ export function createSeedData(now: Date = new Date()): SeedData {
     reminders,
     reminderBaselines,
     chatMessages: seedChatMessages(clock),
+    claimTokens: [],
+    medicalRecords: seedMedicalRecords(clock, appointments),
+    uploads: [],
+    faults: { recordSaves: [] },
   }
 }
