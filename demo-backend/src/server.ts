@@ -13,6 +13,7 @@ import { chatRoutes } from './chat/routes.ts'
 import { customerRoutes, customerTestRoutes } from './customers/routes.ts'
 import { inventoryRoutes } from './inventory/routes.ts'
 import { StompBroker, type StompBrokerOptions } from './live/stompBroker.ts'
+import { recordRoutes, recordTestRoutes } from './records/routes.ts'
 import { reminderRoutes } from './reminders/routes.ts'
 import { staffRoutes } from './staff/routes.ts'
 import { fileRoutes } from './files/routes.ts'
@@ -92,6 +93,7 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
   await app.register(appointmentRoutes, { store, tokens, publisher: broker, publicBaseUrl: config.publicBaseUrl })
   await app.register(fileRoutes)
   await app.register(customerRoutes, { store, tokens })
+  await app.register(recordRoutes, { store, tokens, publicBaseUrl: config.publicBaseUrl })
   await app.register(catalogueRoutes, { store, tokens })
   await app.register(staffRoutes, { store, tokens })
   await app.register(inventoryRoutes, { store, tokens })
@@ -113,6 +115,7 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
       return { status: 'revoked' }
     })
     await app.register(customerTestRoutes, { store })
+    await app.register(recordTestRoutes, { store })
   }
 
   return { app, store, tokens, broker }

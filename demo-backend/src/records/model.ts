@@ -79,6 +79,8 @@ export interface StoredRecordEntry {
   visitDate: string
   appointmentId: string | null
   vetName: string | null
+  /** The weight measured at this visit; it also became the pet's current weight. */
+  weightKg: number | null
   subjective: string | null
   objective: string | null
   assessment: string | null

@@ -308,6 +308,7 @@ export function seedMedicalRecords(clock: SeedClock, appointments: readonly Stor
         visitDate,
         appointmentId,
         vetName: record.vet,
+        weightKg: null,
         subjective: visit.s ?? null,
         objective: visit.o ?? null,
         assessment: visit.a ?? null,
