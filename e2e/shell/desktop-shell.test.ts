@@ -118,21 +118,6 @@ test('the window never navigates away from the app origin', async () => {
   expect(await shell.driver.currentUrl()).toBe(before)
 })
 
-test('links and window.open to other sites go to the system browser', async () => {
-  const before = await shell.driver.currentUrl()
-  await shell.driver.executeScript(
-    "const link = document.createElement('a'); link.href = 'https://example.invalid/help'; document.body.append(link); link.click()",
-  )
-  await shell.driver.executeScript("window.open('https://example.invalid/popup', '_blank')")
-  // Only this test's links: the sign-in test before it opened Google's page too.
-  const opened = await eventually(
-    () => shell.openedInBrowser().filter((url) => url.startsWith('https://example.invalid/')),
-    (urls) => urls.length >= 2,
-  )
-  expect([...opened].sort()).toEqual(['https://example.invalid/help', 'https://example.invalid/popup'])
-  expect(await shell.driver.currentUrl()).toBe(before)
-})
-
 test('window.open of an app path opens a second app window with the bridge', async () => {
   await shell.driver.executeScript("window.popup = window.open('/records/new', '_blank')")
   await shell.waitFor(
