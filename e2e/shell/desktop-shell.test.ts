@@ -96,17 +96,6 @@ test('the window opens at 1280 x 800 and refuses to shrink below 1024 x 640', as
   await shell.driver.setWindowRect({ width: 1280, height: 800 })
 })
 
-/** Polls `read` until `accept` holds, within `timeoutMs`. */
-async function eventually<T>(read: () => T, accept: (value: T) => boolean, timeoutMs = 10_000): Promise<T> {
-  const deadline = Date.now() + timeoutMs
-  let value = read()
-  while (!accept(value) && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 100))
-    value = read()
-  }
-  return value
-}
-
 test('the window never navigates away from the app origin', async () => {
   const before = await shell.driver.currentUrl()
   await shell.driver.executeScript('window.stillHere = true')

@@ -1,6 +1,7 @@
 // What a page (or a frame inside it) can and cannot make the desktop shell do.
 
 import { expect, test } from '@playwright/test'
+import { DEMO_BACKEND_URL } from '../support/ports.ts'
 import { appOrigin, startShell, type ShellSession } from '../support/shell.ts'
 
 test.describe.configure({ mode: 'serial' })
@@ -95,7 +96,8 @@ test('a sandboxed frame inside the app page cannot reach the bridge', async () =
 
 test('a frame of another origin does not load, even when made in a click handler', async () => {
   const opened = shell.openedInBrowser().length
-  const foreign = 'http://127.0.0.1:9/elsewhere'
+  // A real page of another origin (the demo backend), so only the shell's policy can stop it.
+  const foreign = `${DEMO_BACKEND_URL}/health`
   const button = await addButton(
     'make-frame',
     `const frame = document.createElement('iframe'); frame.id = 'foreign-frame'; frame.src = ${JSON.stringify(foreign)};
@@ -112,27 +114,23 @@ test('a frame of another origin does not load, even when made in a click handler
     (value) => value === 'foreign',
     2_000,
   )
-  expect(state).not.toBe('foreign')
+  expect(state).toBe('about:blank')
   expect(openedSince(opened)).toEqual([])
 })
 
-test('the window cannot be sent to about:blank, about:srcdoc or a blob', async () => {
-  const before = await shell.driver.currentUrl()
-  await shell.driver.executeScript('window.stillHere = true')
+test('the window does not stay on about:blank, about:srcdoc or a blob', async () => {
   for (const target of [
     "'about:blank'",
     "'about:srcdoc'",
     "URL.createObjectURL(new Blob(['<p>elsewhere</p>'], { type: 'text/html' }))",
   ]) {
-    await shell.driver.executeScript(`location.href = ${target}`)
-    const here = await eventually(
-      () => shell.driver.executeScript('return window.stillHere === true').catch(() => false),
-      (value) => value !== true,
-      1_500,
+    await shell.driver.executeScript(`setTimeout(() => { location.href = ${target} }, 0)`)
+    // Back on an app page that has the bridge again.
+    await shell.waitFor(
+      "return location.href.startsWith('clinora://localhost/') && document.readyState === 'complete' && window.isClinoraDesktop === true",
     )
-    expect(here, target).toBe(true)
+    expect(await shell.driver.currentUrl(), target).toMatch(/^clinora:\/\/localhost\//)
   }
-  expect(await shell.driver.currentUrl()).toBe(before)
 })
 
 test('scripts cannot open the system browser without the user', async () => {

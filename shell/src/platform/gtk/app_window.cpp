@@ -52,6 +52,7 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
     g_signal_connect(w->m_view.get(), "decide-policy", G_CALLBACK(&app_window::on_decide_policy), w.get());
     g_signal_connect(w->m_view.get(), "create", G_CALLBACK(&app_window::on_create), w.get());
     g_signal_connect(w->m_view.get(), "ready-to-show", G_CALLBACK(&app_window::on_ready_to_show), w.get());
+    g_signal_connect(w->m_view.get(), "load-changed", G_CALLBACK(&app_window::on_load_changed), w.get());
     g_signal_connect(w->m_view.get(), "close", G_CALLBACK(&app_window::on_view_close), w.get());
 
     // A toplevel belongs to GTK; we hold a reference of our own until the window is dropped.
@@ -166,6 +167,31 @@ void app_window::on_ready_to_show(WebKitWebView* view, gpointer data) {
         gtk_window_set_default_size(GTK_WINDOW(self->m_window.get()), size.width, size.height);
     }
     self->show();
+}
+
+// The policy cannot tell the window's own navigations from a frame's, so documents that only frames
+// may show (about:blank, about:srcdoc, a blob: of the app) are stopped here when the window itself
+// starts loading one; one that got as far as committing is replaced by the previous app page.
+void app_window::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    auto* self = static_cast<app_window*>(data);
+    const char* raw = webkit_web_view_get_uri(view);
+    const std::string uri = raw != nullptr ? raw : "";
+    if (self->m_role == window_role::popup && (uri.empty() || uri == "about:blank")) {
+        return;  // a page may open an empty window and write into it
+    }
+    if (app::may_show_document(uri, true, self->m_host.app_origin())) {
+        return;
+    }
+    log_line(log_level::info, "blocked document " + uri);
+    if (event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED) {
+        webkit_web_view_stop_loading(view);
+    } else if (event == WEBKIT_LOAD_COMMITTED) {
+        if (webkit_web_view_can_go_back(view) == TRUE) {
+            webkit_web_view_go_back(view);
+        } else {
+            webkit_web_view_load_uri(view, std::string(self->m_host.start_url()).c_str());
+        }
+    }
 }
 
 void app_window::on_view_close(WebKitWebView* /*view*/, gpointer data) {

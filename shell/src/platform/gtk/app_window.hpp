@@ -22,6 +22,7 @@ namespace clinora::platform::gtk {
 class window_host {
   public:
     [[nodiscard]] virtual std::string_view app_origin() const = 0;
+    [[nodiscard]] virtual std::string_view start_url() const = 0;
     // Hands a URL the user asked for to the system browser.
     virtual void open_externally(const std::string& uri) = 0;
     // A second app window for a page's window.open; null when none can be made.
@@ -71,6 +72,7 @@ class app_window {
                                      WebKitPolicyDecisionType type, gpointer data);
     static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer data);
     static void on_ready_to_show(WebKitWebView* view, gpointer data);
+    static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data);
     static void on_view_close(WebKitWebView* view, gpointer data);
     static void on_destroy(GtkWidget* widget, gpointer data);
 

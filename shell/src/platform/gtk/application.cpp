@@ -90,6 +90,7 @@ class gtk_window_shell final : public app::window_shell, private window_host {
 
   private:
     [[nodiscard]] std::string_view app_origin() const override { return m_context.config->app_origin; }
+    [[nodiscard]] std::string_view start_url() const override { return m_context.config->start_url; }
     [[nodiscard]] const app::window_config& main_config() const { return m_context.config->windows[0]; }
 
     void create_web_context() {
