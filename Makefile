@@ -1,7 +1,7 @@
 # Thin entry points. The scripts under scripts/ do the work.
 #   make demo   set up, build and open the portal against the local demo backend
 #   make test   set up, build and run every test layer
-.PHONY: demo test build bootstrap frontend shell demo-backend dev bench clean
+.PHONY: demo test build bootstrap frontend shell demo-backend dev bench install package clean
 
 demo:
 	scripts/demo
@@ -32,6 +32,16 @@ dev: bootstrap
 
 bench: build
 	scripts/bench
+
+# Installs the stripped shell, its debug file, the desktop entry, icons and AppStream metadata
+# under $(PREFIX) (DESTDIR is honoured for staging).
+PREFIX ?= /usr/local
+install: build
+	cmake --install shell/build --prefix "$(PREFIX)"
+
+# A .deb of the shell with computed dependencies, in shell/build/.
+package: build
+	cd shell/build && cpack -G DEB
 
 clean:
 	rm -rf frontend/dist shell/build build e2e/test-results e2e/artifacts

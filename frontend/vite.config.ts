@@ -2,6 +2,7 @@ import { fileURLToPath, URL } from 'node:url'
 import tailwindcss from '@tailwindcss/vite'
 import vue from '@vitejs/plugin-vue'
 import { defineConfig } from 'vitest/config'
+import { iconSubsetPlugin } from './build/iconSubsetPlugin.ts'
 import { prefetchPlugin } from './build/prefetchPlugin.ts'
 import { routeCopiesPlugin } from './build/routeCopiesPlugin.ts'
 import { runtimeConfigPlugin } from './build/runtimeConfigPlugin.ts'
@@ -13,8 +14,10 @@ export default defineConfig({
     runtimeConfigPlugin(),
     prefetchPlugin({
       modules: ['core/layout/DefaultLayout.vue', 'core/app/NotFoundView.vue', 'core/app/ServerErrorView.vue'],
+      preload: ['core/i18n/locales/vi.ts', 'core/session/pages/LoginPage.vue'],
     }),
     routeCopiesPlugin(),
+    iconSubsetPlugin({ sourceDirs: ['core', 'ui', 'features', 'index.html'] }),
   ],
   resolve: {
     alias: {

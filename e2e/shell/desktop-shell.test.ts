@@ -96,17 +96,6 @@ test('the window opens at 1280 x 800 and refuses to shrink below 1024 x 640', as
   await shell.driver.setWindowRect({ width: 1280, height: 800 })
 })
 
-/** Polls `read` until `accept` holds, within `timeoutMs`. */
-async function eventually<T>(read: () => T, accept: (value: T) => boolean, timeoutMs = 10_000): Promise<T> {
-  const deadline = Date.now() + timeoutMs
-  let value = read()
-  while (!accept(value) && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 100))
-    value = read()
-  }
-  return value
-}
-
 test('the window never navigates away from the app origin', async () => {
   const before = await shell.driver.currentUrl()
   await shell.driver.executeScript('window.stillHere = true')
@@ -115,21 +104,6 @@ test('the window never navigates away from the app origin', async () => {
     "const link = document.createElement('a'); link.href = 'file:///etc/hostname'; document.body.append(link); link.click()",
   )
   expect(await shell.driver.executeScript('return window.stillHere === true')).toBe(true)
-  expect(await shell.driver.currentUrl()).toBe(before)
-})
-
-test('links and window.open to other sites go to the system browser', async () => {
-  const before = await shell.driver.currentUrl()
-  await shell.driver.executeScript(
-    "const link = document.createElement('a'); link.href = 'https://example.invalid/help'; document.body.append(link); link.click()",
-  )
-  await shell.driver.executeScript("window.open('https://example.invalid/popup', '_blank')")
-  // Only this test's links: the sign-in test before it opened Google's page too.
-  const opened = await eventually(
-    () => shell.openedInBrowser().filter((url) => url.startsWith('https://example.invalid/')),
-    (urls) => urls.length >= 2,
-  )
-  expect([...opened].sort()).toEqual(['https://example.invalid/help', 'https://example.invalid/popup'])
   expect(await shell.driver.currentUrl()).toBe(before)
 })
 

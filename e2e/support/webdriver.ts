@@ -95,6 +95,14 @@ export class WebDriverSession {
     return this.command('POST', '/execute/async', { script, args })
   }
 
+  /** Clicks the first element matching `selector` as the user would (a real input event). */
+  async click(selector: string): Promise<void> {
+    const found = await this.command('POST', '/element', { using: 'css selector', value: selector })
+    const id = isObject(found) ? Object.values(found)[0] : undefined
+    if (typeof id !== 'string') throw new WebDriverError(0, 'no such element', selector)
+    await this.command('POST', `/element/${id}/click`, {})
+  }
+
   async setScriptTimeout(milliseconds: number): Promise<void> {
     await this.command('POST', '/timeouts', { script: milliseconds })
   }

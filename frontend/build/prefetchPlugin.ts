@@ -3,6 +3,11 @@ import type { HtmlTagDescriptor, Plugin, ResolvedConfig, Rollup } from 'vite'
 export interface PrefetchPluginOptions {
   /** Source modules (paths relative to the project root) whose chunks are hinted. */
   modules: string[]
+  /**
+   * Source modules needed for the first screen (the default locale, the first route): their chunks
+   * are preloaded alongside the entry instead of being found one after the other. @default []
+   */
+  preload?: string[]
 }
 
 type OutputChunk = Rollup.OutputChunk
@@ -46,20 +51,36 @@ export function prefetchPlugin(options: PrefetchPluginOptions): Plugin {
         for (const item of Object.values(ctx.bundle)) if (isChunk(item)) chunks.set(item.fileName, item)
         const entry = ctx.chunk
         const alreadyLoaded = staticClosure(entry, chunks)
-        const wanted = new Set(options.modules.map((m) => `${root}/${m}`))
-        const scripts = new Set<string>()
-        const styles = new Set<string>()
-        for (const chunk of chunks.values()) {
-          if (chunk.facadeModuleId === null || !wanted.has(chunk.facadeModuleId.replace(/\\/g, '/'))) continue
-          for (const name of staticClosure(chunk, chunks)) {
-            if (alreadyLoaded.has(name)) continue
-            scripts.add(name)
-            for (const css of chunks.get(name)?.viteMetadata?.importedCss ?? []) styles.add(css)
+        const closureOf = (modules: string[]): { scripts: Set<string>; styles: Set<string> } => {
+          const wanted = new Set(modules.map((m) => `${root}/${m}`))
+          const found = { scripts: new Set<string>(), styles: new Set<string>() }
+          for (const chunk of chunks.values()) {
+            if (chunk.facadeModuleId === null || !wanted.has(chunk.facadeModuleId.replace(/\\/g, '/'))) continue
+            for (const name of staticClosure(chunk, chunks)) {
+              if (alreadyLoaded.has(name)) continue
+              found.scripts.add(name)
+              for (const css of chunks.get(name)?.viteMetadata?.importedCss ?? []) found.styles.add(css)
+            }
           }
+          return found
         }
+        const first = closureOf(options.preload ?? [])
+        const { scripts, styles } = closureOf(options.modules)
+        for (const name of first.scripts) scripts.delete(name)
+        for (const name of first.styles) styles.delete(name)
         const href = (file: string): string => `${base}${file}`
         return [
           { tag: 'link', attrs: { rel: 'modulepreload', crossorigin: true, href: href(entry.fileName) }, injectTo: 'head' },
+          ...[...first.styles].map((file): HtmlTagDescriptor => ({
+            tag: 'link',
+            attrs: { rel: 'preload', as: 'style', href: href(file) },
+            injectTo: 'head',
+          })),
+          ...[...first.scripts].map((file): HtmlTagDescriptor => ({
+            tag: 'link',
+            attrs: { rel: 'modulepreload', crossorigin: true, href: href(file) },
+            injectTo: 'head',
+          })),
           ...[...styles].map((file): HtmlTagDescriptor => ({
             tag: 'link',
             attrs: { rel: 'prefetch', as: 'style', href: href(file) },

@@ -3,6 +3,7 @@ import { createApp } from 'vue'
 import App from './App.vue'
 import { setupAnalytics } from './app/analytics'
 import { clearAppError, showAppError, toAppError } from './app/appError'
+import { signalFirstScreenReady } from './app/firstScreenReady'
 import { installApi } from './app/installApi'
 import { runtimeConfig } from './config/runtimeConfig'
 import { setupI18n } from './i18n'
@@ -63,6 +64,7 @@ async function start(): Promise<void> {
     showAppError(error)
   }
   app.mount('#app')
+  signalFirstScreenReady({ rendered: () => useAuthStore(pinia).isRehydrated })
 }
 
 start().catch((error: unknown) => {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Figures of the desktop shell (not a test): binary size, embedded asset sizes, asset lookup and
-# decompression throughput, and cold start to the start page's load event (median of 5, Xvfb).
+# decompression throughput, and start-up time and memory against a bare web view (Xvfb).
 # Usage: shell/bench/run.sh   (after `cmake --build shell/build`)
 set -euo pipefail
 
@@ -37,9 +37,11 @@ awk '
 echo "== Asset lookup + decompression"
 "$bench" --benchmark_counters_tabular=true
 
-echo "== Cold start"
+echo "== Start-up and memory against a bare web view (the floor)"
+floor="$build/clinora_bench_floor"
+runs="${CLINORA_BENCH_RUNS:-7}"
 if [[ -n "${DISPLAY:-}" ]]; then
-    python3 "$shell_dir/bench/cold_start.py" "$binary" 5
+    python3 "$shell_dir/bench/startup.py" "$binary" "$floor" "$runs"
 else
-    xvfb-run -a python3 "$shell_dir/bench/cold_start.py" "$binary" 5
+    xvfb-run -a -s "-screen 0 1920x1080x24" python3 "$shell_dir/bench/startup.py" "$binary" "$floor" "$runs"
 fi

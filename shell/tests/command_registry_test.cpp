@@ -149,6 +149,43 @@ TEST_F(google_login_command, two_overlapping_calls_each_get_their_own_reply) {
     EXPECT_EQ(replies[0].outcome.value, replies[1].outcome.value);
 }
 
+TEST_F(google_login_command, calls_beyond_the_running_limit_are_rejected_at_once) {
+    // Workers of earlier tests may still be finishing.
+    const auto settle = std::chrono::steady_clock::now() + 10s;
+    while (commands_in_flight() != 0 && std::chrono::steady_clock::now() < settle) {
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(commands_in_flight(), 0U);
+    std::promise<void> release;
+    const auto released = release.get_future().share();
+    std::vector<reply_channel> held;
+    for (std::size_t i = 0; i < k_max_concurrent_logins; ++i) {
+        held.emplace_back(std::make_unique<held_reply_sink>(released));
+        ASSERT_TRUE(handle_command("google_login", nlohmann::json::object(), held.back()));
+    }
+    reply_log log;
+    auto extra = log.channel();
+    ASSERT_TRUE(handle_command("google_login", nlohmann::json::object(), extra));
+    const auto replies = log.snapshot();  // answered on the caller's thread, before any worker
+    ASSERT_EQ(replies.size(), 1U);
+    EXPECT_FALSE(replies[0].outcome.ok);
+    EXPECT_EQ(replies[0].outcome.value, k_too_many_logins_message);
+    EXPECT_EQ(replies[0].thread, std::this_thread::get_id());
+
+    release.set_value();
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (commands_in_flight() != 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    // Once the running ones are done, a new sign-in may start again.
+    reply_log later;
+    auto again = later.channel();
+    ASSERT_TRUE(handle_command("google_login", nlohmann::json::object(), again));
+    const auto answers = later.wait_for(1);
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_NE(answers[0].outcome.value, k_too_many_logins_message);
+}
+
 TEST(reply_channel_rules, only_the_first_answer_reaches_the_page) {
     reply_log log;
     {

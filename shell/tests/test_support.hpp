@@ -9,21 +9,21 @@
 #include <vector>
 
 #include "asset_pack.hpp"
-#include "assets/log.hpp"
+#include "common/log.hpp"
 
 namespace clinora::testing {
 
 struct logged_line {
-    assets::log_level level;
+    log_level level;
     std::string text;
 };
 
-class capturing_log_sink final : public assets::log_sink {
+class capturing_log_sink final : public log_sink {
   public:
-    void write(assets::log_level level, std::string_view line) override {
+    void write(log_level level, std::string_view line) override {
         lines.push_back({level, std::string(line)});
     }
-    [[nodiscard]] std::vector<std::string> texts(assets::log_level level) const {
+    [[nodiscard]] std::vector<std::string> texts(log_level level) const {
         std::vector<std::string> out;
         for (const auto& line : lines) {
             if (line.level == level) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -12,6 +13,34 @@ namespace clinora::app {
 namespace {
 
 constinit std::atomic<std::size_t> g_in_flight{0};
+constinit std::atomic<std::size_t> g_logins_running{0};
+
+// A place among the sign-ins allowed to run at once, held until the worker is done.
+class login_slot {
+  public:
+    [[nodiscard]] static std::optional<login_slot> take() noexcept {
+        std::size_t running = g_logins_running.load();
+        do {
+            if (running >= k_max_concurrent_logins) {
+                return std::nullopt;
+            }
+        } while (!g_logins_running.compare_exchange_weak(running, running + 1));
+        return login_slot{};
+    }
+    login_slot(login_slot&& other) noexcept : m_held(std::exchange(other.m_held, false)) {}
+    ~login_slot() {
+        if (m_held) {
+            g_logins_running.fetch_sub(1);
+        }
+    }
+    login_slot(const login_slot&) = delete;
+    login_slot& operator=(const login_slot&) = delete;
+    login_slot& operator=(login_slot&&) = delete;
+
+  private:
+    login_slot() noexcept = default;
+    bool m_held = true;
+};
 
 // Counts a command from the moment it is started until its worker is done. Taken before the worker
 // thread exists, so the program never sees "nothing running" while a worker is about to start.
@@ -37,9 +66,14 @@ class in_flight_guard {
 std::size_t commands_in_flight() noexcept { return g_in_flight.load(); }
 
 void start_google_login(const nlohmann::json& /*args*/, reply_channel reply) {
+    auto slot = login_slot::take();
+    if (!slot) {
+        reply.reject(k_too_many_logins_message);
+        return;
+    }
     auto shared_reply = std::make_shared<reply_channel>(std::move(reply));
     try {
-        std::thread([shared_reply, counted = in_flight_guard{}] {
+        std::thread([shared_reply, counted = in_flight_guard{}, held = std::move(slot)]() mutable {
             try {
                 auto token = google_login();
                 if (token) {
@@ -52,6 +86,7 @@ void start_google_login(const nlohmann::json& /*args*/, reply_channel reply) {
             } catch (...) {
                 shared_reply->reject("Đăng nhập Google thất bại.");
             }
+            held.reset();  // free the place before the worker stops counting as running
         }).detach();
     } catch (const std::system_error&) {
         shared_reply->reject("Không thể bắt đầu đăng nhập Google.");

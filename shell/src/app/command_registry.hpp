@@ -18,7 +18,14 @@ struct command_entry {
     command_handler handler;
 };
 
-// Starts `google_login` on its own worker thread; the reply follows when the flow ends.
+// Sign-ins running at once; a further call is rejected at once with the text below. Each running
+// sign-in holds a browser tab, a listening port and a thread for up to three minutes.
+inline constexpr std::size_t k_max_concurrent_logins = 3;
+inline constexpr const char* k_too_many_logins_message =
+    "Đang có quá nhiều phiên đăng nhập Google. Hãy hoàn tất hoặc đóng các phiên đang mở rồi thử lại.";
+
+// Starts `google_login` on its own worker thread; the reply follows when the flow ends. The command
+// takes no arguments; `args` is not read.
 void start_google_login(const nlohmann::json& args, reply_channel reply);
 
 inline constexpr std::array k_commands{command_entry{"google_login", &start_google_login}};

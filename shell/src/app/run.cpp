@@ -3,37 +3,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "app/command_registry.hpp"
 #include "app/context.hpp"
+#include "app/launch_options.hpp"
+#include "app/platform.hpp"
 #include "app/setup.hpp"
 #include "app/stack_thread.hpp"
 #include "assets/embedded_assets.hpp"
-#include "platform/gtk/application.hpp"
 
 namespace clinora::app {
 namespace {
 
 constexpr int k_fault_exit_status = 101;
 
-platform::gtk::launch_options parse_options(int argc, char** argv) {
-    platform::gtk::launch_options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--automation") {
-            options.automation = true;
-        } else if (arg == "--print-load-time") {
-            options.print_load_time = true;
-        }
-    }
-    return options;
-}
-
 }  // namespace
 
 int run(int argc, char** argv) {
-    const platform::gtk::launch_options options = parse_options(argc, argv);
+    const launch_options options =
+        parse_launch_options(std::span<char* const>(argv, static_cast<std::size_t>(argc)));
 
     std::optional<result<application_context>> built;
     const thread_outcome outcome = run_on_thread_with_stack(k_context_stack_bytes, [&built] {
@@ -57,8 +47,8 @@ int run(int argc, char** argv) {
     }
 
     {
-        platform::gtk::application application(std::move(*built).value(), options, &handle_command, &setup);
-        const auto ran = application.run(argc, argv);
+        const auto shell = make_window_shell(std::move(*built).value(), options, &handle_command, &setup);
+        const auto ran = shell->run(argc, argv);
         if (!ran) {
             std::fprintf(stderr, "clinora: error while running the application: %s\n",
                          ran.error_message().c_str());

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "assets/asset_table.hpp"
-#include "assets/log.hpp"
+#include "common/log.hpp"
 #include "common/result.hpp"
 
 namespace clinora::assets {

@@ -1,8 +1,8 @@
-// The OAuth client and endpoints of this build, and the system browser.
+// The OAuth client and endpoints of this build. The browser opener is the caller's: the
+// application hands in its platform's.
 
 #include "clinora/build_config.hpp"
 #include "oauth/google_oauth.hpp"
-#include "oauth/system_browser.hpp"
 
 namespace google_oauth {
 
@@ -12,7 +12,6 @@ settings default_settings() {
     values.client_secret = std::string(clinora::build_config::oauth_client_secret);
     values.authorization_endpoint = std::string(clinora::build_config::oauth_auth_url);
     values.token_endpoint = std::string(clinora::build_config::oauth_token_url);
-    values.open_browser = open_in_system_browser;
     return values;
 }
 

@@ -31,11 +31,13 @@ struct settings {
     std::string token_endpoint;
     std::string scope = "openid email profile";
     std::chrono::milliseconds redirect_wait = std::chrono::seconds(180);
+    // How long one connection to the loopback server may take to send its request.
+    std::chrono::milliseconds connection_read_deadline = std::chrono::seconds(5);
     browser_opener open_browser;
 };
 
 // Settings of this build: the OAuth client and endpoints from the build
-// configuration, the system browser as the opener.
+// configuration. `open_browser` is left empty for the caller to set.
 [[nodiscard]] settings default_settings();
 
 // Runs the whole interactive flow and returns the Google ID token, or a

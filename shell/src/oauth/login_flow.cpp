@@ -30,7 +30,7 @@ struct answer_page {
 
 clinora::result<std::string> run_login_flow(const settings& config) {
     // Listening before the browser opens, so the redirect cannot come too early.
-    auto server = loopback_server::start();
+    auto server = loopback_server::start(config.connection_read_deadline);
     if (!server)
         return clinora::make_error(server.error_message());
     const std::string redirect_uri = "http://127.0.0.1:" + std::to_string(server.value().port());

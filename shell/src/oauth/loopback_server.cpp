@@ -8,6 +8,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -23,7 +24,7 @@ namespace {
 // A redirect is a short GET; anything larger is not one.
 constexpr std::uint32_t header_limit = 16 * 1024;
 constexpr std::uint64_t body_limit = 16 * 1024;
-// Connections read at the same time; further ones are closed at once.
+// Connections read at the same time; further ones wait in the listen queue.
 constexpr std::size_t max_open_connections = 32;
 
 // Keep the sockets out of processes started meanwhile (the browser among
@@ -51,18 +52,24 @@ void pending_request::send(http::response<http::string_body> response) {
 
 struct loopback_server::impl {
     struct connection {
-        explicit connection(tcp::socket accepted) : socket(std::move(accepted)) {
+        explicit connection(tcp::socket accepted)
+            : socket(std::move(accepted)), deadline(socket.get_executor()) {
             parser.header_limit(header_limit);
             parser.body_limit(body_limit);
         }
         tcp::socket socket;
+        asio::steady_timer deadline;
         boost::beast::flat_buffer buffer;
         http::request_parser<http::string_body> parser;
     };
 
+    explicit impl(std::chrono::milliseconds read_deadline) : read_deadline(read_deadline) {}
+
     asio::io_context io;
     tcp::acceptor acceptor{io};
+    std::chrono::milliseconds read_deadline;
     std::uint16_t port = 0;
+    bool accepting = true;
     std::unordered_set<std::shared_ptr<connection>> connections;
     std::optional<pending_request> taken;
     std::optional<std::string> failure;
@@ -83,20 +90,36 @@ struct loopback_server::impl {
                 return;
             }
             close_on_exec(socket.native_handle());
-            if (connections.size() < max_open_connections) {
-                read_request(std::make_shared<connection>(std::move(socket)));
-            }
-            accept_next();
+            read_request(std::make_shared<connection>(std::move(socket)));
+            // With every read slot taken, further connections wait in the listen queue until a
+            // slot frees (a request arrives, fails or runs past its deadline).
+            if (connections.size() < max_open_connections)
+                accept_next();
+            else
+                accepting = false;
         });
     }
 
     void read_request(const std::shared_ptr<connection>& client) {
         connections.insert(client);
+        // Closing the socket ends the pending read with an error, which frees the slot.
+        client->deadline.expires_after(read_deadline);
+        client->deadline.async_wait([client](boost::system::error_code error) {
+            if (error != asio::error::operation_aborted) {
+                boost::system::error_code ignored;
+                client->socket.close(ignored);
+            }
+        });
         http::async_read(client->socket, client->buffer, client->parser,
                          [this, client](boost::system::error_code error, std::size_t) {
+                             client->deadline.cancel();
                              connections.erase(client);
                              if (taken || failure)
                                  return;
+                             if (!accepting) {
+                                 accepting = true;
+                                 accept_next();
+                             }
                              if (error) {
                                  // Not a request (garbage, an oversized header, a
                                  // connection closed early): drop it and keep waiting.
@@ -114,8 +137,10 @@ struct loopback_server::impl {
     void close_everything() {
         boost::system::error_code ignored;
         acceptor.close(ignored);
-        for (const auto& client : connections)
+        for (const auto& client : connections) {
+            client->deadline.cancel();
             client->socket.close(ignored);
+        }
         connections.clear();
     }
 };
@@ -129,14 +154,14 @@ loopback_server::~loopback_server() {
         m_impl->close_everything();
 }
 
-clinora::result<loopback_server> loopback_server::start() {
+clinora::result<loopback_server> loopback_server::start(std::chrono::milliseconds read_deadline) {
     boost::system::error_code error;
     const auto address = asio::ip::make_address("127.0.0.1", error);
     if (error)
         return clinora::make_error(error.message());
     const tcp::endpoint endpoint(address, 0);
 
-    auto state = std::make_unique<impl>();
+    auto state = std::make_unique<impl>(read_deadline);
     auto& acceptor = state->acceptor;
     if (acceptor.open(endpoint.protocol(), error); error)
         return clinora::make_error(error.message());

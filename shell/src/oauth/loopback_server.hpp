@@ -41,8 +41,13 @@ class pending_request {
 
 class loopback_server {
   public:
+    static constexpr std::chrono::milliseconds default_read_deadline = std::chrono::seconds(5);
+
     // Binds 127.0.0.1 on a port chosen by the system and starts listening.
-    [[nodiscard]] static clinora::result<loopback_server> start();
+    // A connection that has not delivered a complete request within
+    // `read_deadline` is closed, so idle sockets cannot hold every read slot.
+    [[nodiscard]] static clinora::result<loopback_server> start(
+        std::chrono::milliseconds read_deadline = default_read_deadline);
 
     loopback_server(loopback_server&&) noexcept;
     loopback_server& operator=(loopback_server&&) noexcept;

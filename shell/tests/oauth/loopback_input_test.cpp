@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "oauth/google_oauth.hpp"
 #include "support/test_http.hpp"
@@ -92,6 +94,25 @@ TEST(loopback_server, an_idle_connection_opened_first_does_not_block_the_redirec
     EXPECT_EQ(outcome.value(), "the.id.token");
     ASSERT_TRUE(idle.has_value());
     EXPECT_TRUE(idle->closed_by_peer());
+}
+
+TEST(loopback_server, idle_connections_filling_every_read_slot_do_not_hold_the_sign_in) {
+    fake_token_endpoint endpoint(200, R"({"id_token":"the.id.token"})");
+    // More silent sockets than the server reads at once.
+    std::vector<std::unique_ptr<idle_connection>> idle;
+    stand_in_browser browser({.before =
+                                  [&idle](std::uint16_t port) {
+                                      for (int i = 0; i < 40; ++i)
+                                          idle.push_back(std::make_unique<idle_connection>(port));
+                                  },
+                              .target = valid_redirect});
+    auto config = settings_for(browser, endpoint, std::chrono::seconds(10));
+    config.connection_read_deadline = std::chrono::milliseconds(300);
+
+    const auto outcome = google_oauth::run_login_flow(config);
+
+    ASSERT_TRUE(outcome) << outcome.error_message();
+    EXPECT_EQ(outcome.value(), "the.id.token");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "oauth/system_browser.hpp"
+#include "app/platform.hpp"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(browser_variable_test, the_url_reaches_the_command_as_one_argument_never_
         "https://accounts.example/auth?a=1&b=$(touch " + (m_dir / "owned").string() + ");echo `id` 'q' \"d\"";
     ::setenv("BROWSER", m_script.c_str(), 1);
 
-    ASSERT_TRUE(google_oauth::open_in_system_browser(url));
+    ASSERT_TRUE(clinora::app::open_in_system_browser(url));
 
     EXPECT_EQ(received_arguments(), url + "\n");
     EXPECT_FALSE(fs::exists(m_dir / "owned"));
@@ -65,7 +65,7 @@ TEST_F(browser_variable_test, the_url_reaches_the_command_as_one_argument_never_
 TEST_F(browser_variable_test, quoted_arguments_and_percent_s_reach_the_command) {
     ::setenv("BROWSER", (m_script.string() + " 'two words' --url=%s 100%%").c_str(), 1);
 
-    ASSERT_TRUE(google_oauth::open_in_system_browser("http://x/?y=1"));
+    ASSERT_TRUE(clinora::app::open_in_system_browser("http://x/?y=1"));
 
     EXPECT_EQ(received_arguments(), "two words\n--url=http://x/?y=1\n100%\n");
 }
@@ -73,7 +73,7 @@ TEST_F(browser_variable_test, quoted_arguments_and_percent_s_reach_the_command) 
 TEST_F(browser_variable_test, the_first_command_that_starts_wins) {
     ::setenv("BROWSER", ("/nonexistent/browser:" + m_script.string()).c_str(), 1);
 
-    ASSERT_TRUE(google_oauth::open_in_system_browser("http://x/"));
+    ASSERT_TRUE(clinora::app::open_in_system_browser("http://x/"));
 
     EXPECT_EQ(received_arguments(), "http://x/\n");
 }
@@ -81,7 +81,7 @@ TEST_F(browser_variable_test, the_first_command_that_starts_wins) {
 TEST_F(browser_variable_test, a_command_that_cannot_start_is_reported) {
     ::setenv("BROWSER", "/nonexistent/browser", 1);
 
-    const auto opened = google_oauth::open_in_system_browser("http://x/");
+    const auto opened = clinora::app::open_in_system_browser("http://x/");
 
     ASSERT_FALSE(opened);
     EXPECT_NE(opened.error_message().find("/nonexistent/browser"), std::string::npos)
@@ -91,7 +91,7 @@ TEST_F(browser_variable_test, a_command_that_cannot_start_is_reported) {
 TEST_F(browser_variable_test, an_unreadable_command_is_reported_instead_of_opening_another_browser) {
     ::setenv("BROWSER", (m_script.string() + " 'unclosed").c_str(), 1);
 
-    const auto opened = google_oauth::open_in_system_browser("http://x/");
+    const auto opened = clinora::app::open_in_system_browser("http://x/");
 
     ASSERT_FALSE(opened);
     EXPECT_NE(opened.error_message().find("quote"), std::string::npos) << opened.error_message();

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace clinora::assets {
+namespace clinora {
 
 enum class log_level { debug, info, error };
 
@@ -27,4 +27,4 @@ class stderr_log_sink final : public log_sink {
 
 log_sink& default_log_sink();
 
-}  // namespace clinora::assets
+}  // namespace clinora

@@ -1,10 +1,10 @@
-#include "assets/log.hpp"
+#include "common/log.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-namespace clinora::assets {
+namespace clinora {
 namespace {
 
 bool debug_requested() {
@@ -46,4 +46,4 @@ log_sink& default_log_sink() {
     return sink;
 }
 
-}  // namespace clinora::assets
+}  // namespace clinora

@@ -1,0 +1,56 @@
+import { describe, expect, it } from 'vitest'
+import { cssStringCharacters, iconClassNames, purgeIconCss } from './iconSubset.ts'
+
+describe('iconClassNames', () => {
+  it('finds class names in templates, scripts and data', () => {
+    const names = iconClassNames([
+      '<i class="fa-solid fa-users text-sm"></i>',
+      "const nav = [{ icon: 'fa-solid fa-calendar-days' }]",
+      '<i :class="open ? \'fa-chevron-up\' : \'fa-chevron-down\'" />',
+    ])
+    expect([...names].sort()).toEqual(['fa-calendar-days', 'fa-chevron-down', 'fa-chevron-up', 'fa-solid', 'fa-users'])
+  })
+})
+
+describe('cssStringCharacters', () => {
+  it.each([
+    ['\\f0c0', '\uf0c0'],
+    ['\\30 ', '0'],
+    ['\\e073', '\ue073'],
+    ['a', 'a'],
+    ['\\"', '"'],
+  ])('reads %s', (body, expected) => {
+    expect(cssStringCharacters(body)).toBe(expected)
+  })
+})
+
+describe('purgeIconCss', () => {
+  const css = [
+    '.fa{display:inline-block}',
+    '.fa-users{--fa:"\\f0c0"}',
+    '.fa-user-group,.fa-user-friends{--fa:"\\f500"}',
+    '.fa-cat{--fa:"\\f6be"}',
+    '.fa-spin{animation:fa-spin 2s}',
+    '.fa-solid,.fas{--fa-family:var(--fa-family-classic)}',
+    '@font-face{font-family:"Font Awesome 7 Free";src:url(/assets/fa-solid-900.woff2)}',
+    '@font-face{font-family:"FontAwesome";src:url(/assets/fa-v4compatibility.woff2)}',
+  ].join('')
+
+  it('keeps only the icons in use, and their glyphs', () => {
+    const purged = purgeIconCss(css, new Set(['fa-users', 'fa-user-friends', 'fa-spin']))
+    expect(purged.css).toContain('.fa-users{--fa:"\\f0c0"}')
+    expect(purged.css).toContain('.fa-user-friends{--fa:"\\f500"}')
+    expect(purged.css).not.toContain('fa-user-group')
+    expect(purged.css).not.toContain('fa-cat')
+    expect(purged.characters).toBe('\uf0c0\uf500')
+    expect({ kept: purged.kept, removed: purged.removed }).toEqual({ kept: 2, removed: 1 })
+  })
+
+  it('leaves every other rule alone and drops the legacy font faces', () => {
+    const purged = purgeIconCss(css, new Set())
+    for (const rule of ['.fa{display:inline-block}', '.fa-spin{animation:fa-spin 2s}', '--fa-family:var(--fa-family-classic)', 'fa-solid-900.woff2']) {
+      expect(purged.css).toContain(rule)
+    }
+    expect(purged.css).not.toContain('fa-v4compatibility')
+  })
+})

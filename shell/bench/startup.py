@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Start-up of the shell against a floor (a bare web view window on the same custom scheme).
+
+Each program is launched RUNS times with a fresh profile, the two interleaved. The shell's figure is
+launch -> first screen ready (--print-ready-time: the front end's first route rendered with its fonts
+loaded and pictures decoded); the floor's is launch -> its page's load event (--print-load-time).
+Then each runs once more per sample without the flag and, once settled, the PSS of its whole process
+tree is read from /proc. Prints every run, the medians and the ratios. Needs a display (xvfb-run).
+"""
+import os
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+shell, floor = sys.argv[1], sys.argv[2]
+runs = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+settle_seconds = float(os.environ.get("CLINORA_BENCH_SETTLE", "6"))
+pss_samples = int(os.environ.get("CLINORA_BENCH_PSS_SAMPLES", "3"))
+
+
+def profile_env(profile):
+    return dict(os.environ, XDG_DATA_HOME=f"{profile}/data", XDG_CACHE_HOME=f"{profile}/cache",
+                XDG_CONFIG_HOME=f"{profile}/config", BROWSER="true")
+
+
+def timed(binary, flag, label):
+    with tempfile.TemporaryDirectory(prefix="clinora-bench-") as profile:
+        started = time.monotonic_ns()
+        done = subprocess.run([binary, flag], env=profile_env(profile), capture_output=True, text=True, timeout=120)
+        line = next((l for l in done.stdout.splitlines() if l.startswith(label + " ")), None)
+        if line is None:
+            sys.exit(f"{binary}: no '{label}' line (exit {done.returncode}): {done.stderr.strip()[:500]}")
+        return (int(line.split()[1]) - started) / 1e6
+
+
+def descendants(root):
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+        except OSError:
+            continue
+        children.setdefault(parent, []).append(int(entry))
+    found, pending = [], [root]
+    while pending:
+        pid = pending.pop()
+        found.append(pid)
+        pending.extend(children.get(pid, []))
+    return found
+
+
+def pss_kib(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/smaps_rollup") as rollup:
+                for line in rollup:
+                    if line.startswith("Pss:"):
+                        total += int(line.split()[1])
+        except OSError:
+            pass
+    return total
+
+
+def settled_pss(binary):
+    with tempfile.TemporaryDirectory(prefix="clinora-bench-") as profile:
+        process = subprocess.Popen([binary], env=profile_env(profile), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            time.sleep(settle_seconds)
+            return pss_kib(descendants(process.pid))
+        finally:
+            os.killpg(process.pid, signal.SIGTERM)
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+
+
+floor_ms, shell_ms = [], []
+for run in range(runs):
+    floor_ms.append(timed(floor, "--print-load-time", "load-event-monotonic-ns"))
+    shell_ms.append(timed(shell, "--print-ready-time", "ready-monotonic-ns"))
+    print(f"  run {run + 1}: floor {floor_ms[-1]:.0f} ms, shell {shell_ms[-1]:.0f} ms", flush=True)
+floor_median, shell_median = statistics.median(floor_ms), statistics.median(shell_ms)
+print(f"floor: launch -> page loaded, median of {runs}: {floor_median:.0f} ms")
+print(f"shell: launch -> sign-in page ready, median of {runs}: {shell_median:.0f} ms")
+print(f"start-up ratio shell / floor: {shell_median / floor_median:.2f}")
+
+floor_pss, shell_pss = [], []
+for _ in range(pss_samples):
+    floor_pss.append(settled_pss(floor))
+    shell_pss.append(settled_pss(shell))
+floor_mib, shell_mib = statistics.median(floor_pss) / 1024, statistics.median(shell_pss) / 1024
+print(f"PSS of the process tree after {settle_seconds:.0f} s, median of {pss_samples}: "
+      f"floor {floor_mib:.0f} MiB, shell {shell_mib:.0f} MiB")
+print(f"memory ratio shell / floor: {shell_mib / floor_mib:.2f}")
