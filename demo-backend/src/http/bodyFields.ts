@@ -19,19 +19,23 @@ export interface NumberRule {
   above?: number
   max?: number
   integer?: boolean
-  /** The text of every refusal of this field. */
+  /** The text of a refusal of this field (a value that is no number, too small or not whole). */
   message?: string
+  /** The text of a refusal of a value above `max`; `message` when not given. */
+  tooLargeMessage?: string
 }
 
 function checkNumber(name: string, value: unknown, rule: NumberRule): number {
-  const refuse = (detail: string): never => {
-    throw new HttpError(400, rule.message === undefined ? `Trường ${name} ${detail}.` : `${rule.message} (${name}).`)
+  const refuse = (detail: string, message = rule.message): never => {
+    throw new HttpError(400, message === undefined ? `Trường ${name} ${detail}.` : `${message} (${name}).`)
   }
   if (typeof value !== 'number' || !Number.isFinite(value)) return refuse('phải là một số')
   if (rule.integer === true && !Number.isInteger(value)) refuse('phải là số nguyên')
   if (rule.above !== undefined && !(value > rule.above)) refuse(`phải lớn hơn ${rule.above}`)
   if (rule.min !== undefined && value < rule.min) refuse(`không được nhỏ hơn ${rule.min}`)
-  if (rule.max !== undefined && value > rule.max) refuse(`không được lớn hơn ${rule.max.toLocaleString('vi-VN')}`)
+  if (rule.max !== undefined && value > rule.max) {
+    refuse(`không được lớn hơn ${rule.max.toLocaleString('vi-VN')}`, rule.tooLargeMessage ?? rule.message)
+  }
   return value
 }
 

@@ -8,7 +8,7 @@ import type { StoredAppointment } from '../appointments/model.ts'
 import type { CatalogueService, ProviderServiceConfig } from '../catalogue/model.ts'
 import type { StoredChatMessage } from '../chat/model.ts'
 import type { StoredCustomer } from '../customers/model.ts'
-import type { StoredBatch, StoredInventoryItem, StoredSupplier, StoredUsage } from '../inventory/model.ts'
+import type { StoredAdjustment, StoredBatch, StoredInventoryItem, StoredSupplier, StoredUsage } from '../inventory/model.ts'
 import type { ReminderWeekBaseline, StoredReminder } from '../reminders/model.ts'
 import { seedAppointments } from './appointments.ts'
 import { seedCatalogue } from './catalogue.ts'
@@ -91,6 +91,7 @@ export interface SeedData {
   suppliers: StoredSupplier[]
   batches: StoredBatch[]
   usages: StoredUsage[]
+  stockAdjustments: StoredAdjustment[]
   reminders: StoredReminder[]
   reminderBaselines: ReminderWeekBaseline[]
   chatMessages: StoredChatMessage[]
@@ -203,6 +204,7 @@ export function createSeedData(now: Date = new Date()): SeedData {
     suppliers: inventory.suppliers,
     batches: inventory.batches,
     usages: inventory.usages,
+    stockAdjustments: [],
     reminders,
     reminderBaselines,
     chatMessages: seedChatMessages(clock),

@@ -25,9 +25,9 @@ const ITEMS: [providerId: string, prefix: string, ItemRow[]][] = [
 ]
 
 const SUPPLIERS: StoredSupplier[] = [
-  { id: 'sup-ab-1', providerId: 'prov-an-binh', name: 'Công ty TNHH Thú y Việt Pháp' },
-  { id: 'sup-ab-2', providerId: 'prov-an-binh', name: 'Nhà thuốc thú y Sài Gòn Vet' },
-  { id: 'sup-mai-1', providerId: 'prov-mai-spa', name: 'Đại lý Pet Care Miền Nam' },
+  { id: 'sup-ab-1', providerId: 'prov-an-binh', name: 'Công ty TNHH Thú y Việt Pháp', isDeleted: false },
+  { id: 'sup-ab-2', providerId: 'prov-an-binh', name: 'Nhà thuốc thú y Sài Gòn Vet', isDeleted: false },
+  { id: 'sup-mai-1', providerId: 'prov-mai-spa', name: 'Đại lý Pet Care Miền Nam', isDeleted: false },
 ]
 
 const BATCHES: BatchRow[] = [
