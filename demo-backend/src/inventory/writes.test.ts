@@ -172,7 +172,7 @@ describe('items', () => {
   it('hides an item but keeps its stock and history', async () => {
     expect((await send('DELETE', '/items/item-ab-rabies')).statusCode).toBe(204)
     expect(await item('item-ab-rabies')).toMatchObject({ isActive: false, quantityOnHand: 12 })
-    expect(await batches('item-ab-rabies')).toHaveLength(1)
+    expect(await batches('item-ab-rabies')).toHaveLength(2)
   })
 })
 

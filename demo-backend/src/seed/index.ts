@@ -10,11 +10,14 @@ import type { StoredChatMessage } from '../chat/model.ts'
 import type { StoredCustomer } from '../customers/model.ts'
 import type { StoredAdjustment, StoredBatch, StoredInventoryItem, StoredSupplier, StoredUsage } from '../inventory/model.ts'
 import type { ReminderWeekBaseline, StoredReminder } from '../reminders/model.ts'
+import type { StoredReview } from '../reviews/model.ts'
 import { seedAppointments } from './appointments.ts'
 import { seedCatalogue } from './catalogue.ts'
 import { seedCustomers } from './customers.ts'
+import { seedHistory } from './history.ts'
 import { seedChatMessages, seedReminders } from './engagement.ts'
 import { seedInventory } from './inventory.ts'
+import { seedReviews } from './reviews.ts'
 import { seedClock } from './time.ts'
 
 export type StaffRole = 'OWNER' | 'VET' | 'RECEPTIONIST' | 'STAFF'
@@ -95,6 +98,7 @@ export interface SeedData {
   reminders: StoredReminder[]
   reminderBaselines: ReminderWeekBaseline[]
   chatMessages: StoredChatMessage[]
+  reviews: StoredReview[]
 }
 
 function weekdays(open: string, close: string, lunch: [string, string] | null): DaySchedule[] {
@@ -199,7 +203,7 @@ export function createSeedData(now: Date = new Date()): SeedData {
     customers: seedCustomers(clock),
     catalogue,
     serviceConfigs,
-    appointments: seedAppointments(clock, catalogue, serviceConfigs),
+    appointments: [...seedAppointments(clock, catalogue, serviceConfigs), ...seedHistory(clock, catalogue, serviceConfigs)],
     inventoryItems: inventory.items,
     suppliers: inventory.suppliers,
     batches: inventory.batches,
@@ -208,5 +212,6 @@ export function createSeedData(now: Date = new Date()): SeedData {
     reminders,
     reminderBaselines,
     chatMessages: seedChatMessages(clock),
+    reviews: seedReviews(clock),
   }
 }
