@@ -44,6 +44,15 @@ export const inventoryRoutes: FastifyPluginAsync<InventoryRoutesOptions> = async
     return item
   }
 
+  /** The clinic's item for a change: a hidden item takes no more changes or stock movements. */
+  function ownActiveItem(request: IdRequest): StoredInventoryItem {
+    const item = ownItem(request)
+    if (!item.isActive) {
+      throw new HttpError(409, `Mặt hàng "${item.name}" đã bị ẩn khỏi danh mục kho (có thể bởi người khác). Vui lòng tải lại danh mục.`)
+    }
+    return item
+  }
+
   function ownSupplier(request: IdRequest): StoredSupplier {
     const { providerId } = requireProvider(request, store, tokens)
     const supplier = activeSuppliers(store.data, providerId).find((candidate) => candidate.id === request.params.id)
@@ -72,12 +81,12 @@ export const inventoryRoutes: FastifyPluginAsync<InventoryRoutesOptions> = async
   })
 
   app.patch('/api/v1/inventory/items/:id', async (request: IdRequest) => {
-    const item = ownItem(request)
+    const item = ownActiveItem(request)
     Object.assign(item, parseItemChanges(bodyRecord(request.body)))
     return itemRecord(item)
   })
 
-  /** Hiding keeps the item and its batches, usages and adjustments; it is only no longer offered. */
+  /** Hiding keeps the item and its batches, usages and adjustments; hiding it again changes nothing. */
   app.delete('/api/v1/inventory/items/:id', async (request: IdRequest, reply) => {
     ownItem(request).isActive = false
     return reply.code(204).send()
@@ -91,14 +100,14 @@ export const inventoryRoutes: FastifyPluginAsync<InventoryRoutesOptions> = async
   })
 
   app.post('/api/v1/inventory/items/:id/batches', async (request: IdRequest, reply) => {
-    const item = ownItem(request)
+    const item = ownActiveItem(request)
     const now = store.now()
     const batch = receiveBatch(store.data, item, parseBatchReceipt(bodyRecord(request.body), now), now)
     return reply.code(201).send(batchRecord(store.data, batch))
   })
 
   app.post('/api/v1/inventory/items/:id/adjustments', async (request: IdRequest, reply) => {
-    const item = ownItem(request)
+    const item = ownActiveItem(request)
     const { user } = requireProvider(request, store, tokens)
     const adjustment = adjustStock(store.data, item, parseAdjustment(bodyRecord(request.body)), user.id, store.now())
     return reply.code(201).send({

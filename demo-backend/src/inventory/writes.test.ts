@@ -171,8 +171,21 @@ describe('items', () => {
 
   it('hides an item but keeps its stock and history', async () => {
     expect((await send('DELETE', '/items/item-ab-rabies')).statusCode).toBe(204)
+    expect((await send('DELETE', '/items/item-ab-rabies')).statusCode).toBe(204)
     expect(await item('item-ab-rabies')).toMatchObject({ isActive: false, quantityOnHand: 12 })
     expect(await batches('item-ab-rabies')).toHaveLength(2)
+  })
+
+  it.each([
+    ['an edit', 'PATCH', '', { name: 'Rabisin' }],
+    ['a batch receipt', 'POST', '/batches', { quantityReceived: 5, costPricePerUnit: 70_000 }],
+    ['an adjustment', 'POST', '/adjustments', { quantity: 1, reason: 'EXPIRED' }],
+  ] as const)('refuses %s of an item hidden meanwhile with 409 and asks for a reload', async (_name, method, suffix, body) => {
+    await send('DELETE', '/items/item-ab-rabies')
+    const response = await send(method, `/items/item-ab-rabies${suffix}`, body)
+    expect(response.statusCode).toBe(409)
+    expect(response.json().message).toContain('tải lại')
+    expect(await item('item-ab-rabies')).toMatchObject({ name: 'Vaccine dại Rabisin', quantityOnHand: 12 })
   })
 })
 

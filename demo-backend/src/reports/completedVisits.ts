@@ -15,27 +15,28 @@ export interface CompletedVisit {
   commission: number
 }
 
-function costOf(data: SeedData, appointment: StoredAppointment): number {
-  return data.usages
-    .filter((usage) => usage.appointmentId === appointment.id)
-    .flatMap((usage) => usage.takenFrom)
-    .reduce((sum, taken) => {
-      const batch = data.batches.find((candidate) => candidate.id === taken.batchId)
-      return sum + taken.quantity * (batch?.costPricePerUnit ?? 0)
-    }, 0)
+/** What the stock used for each appointment cost, at the cost price of the batches it came from. */
+function costsByAppointment(data: SeedData): Map<string, number> {
+  const costPrice = new Map(data.batches.map((batch) => [batch.id, batch.costPricePerUnit]))
+  const costs = new Map<string, number>()
+  for (const usage of data.usages) {
+    const cost = usage.takenFrom.reduce((sum, taken) => sum + taken.quantity * (costPrice.get(taken.batchId) ?? 0), 0)
+    costs.set(usage.appointmentId, (costs.get(usage.appointmentId) ?? 0) + cost)
+  }
+  return costs
 }
 
-function commissionOf(data: SeedData, appointment: StoredAppointment): number {
-  return serviceLines(appointment).reduce((sum, line) => {
-    const config = data.serviceConfigs.find(
-      (candidate) => candidate.providerServiceId === line.id && candidate.providerId === appointment.providerId,
-    )
-    return sum + Math.round(linePrice(line) * (config?.commissionRate ?? 0))
-  }, 0)
+function commissionOf(rates: ReadonlyMap<string, number>, appointment: StoredAppointment): number {
+  return serviceLines(appointment).reduce((sum, line) => sum + Math.round(linePrice(line) * (rates.get(line.id) ?? 0)), 0)
 }
 
 /** Every completed appointment of the clinic, whenever it took place (the window is marked, not applied). */
 export function completedVisits(data: SeedData, providerId: string, months: readonly ReportMonth[], now: number): CompletedVisit[] {
+  const costs = costsByAppointment(data)
+  // Commission follows the clinic's current rate of each booked service.
+  const rates = new Map(
+    data.serviceConfigs.filter((config) => config.providerId === providerId).map((config) => [config.providerServiceId, config.commissionRate]),
+  )
   return data.appointments
     .filter((appointment) => appointment.providerId === providerId && appointment.status === 'COMPLETED')
     .map((appointment) => {
@@ -45,8 +46,8 @@ export function completedVisits(data: SeedData, providerId: string, months: read
         completedAt,
         month: monthInWindow(months, completedAt, now),
         revenue: amountDue(appointment),
-        cost: Math.round(costOf(data, appointment)),
-        commission: commissionOf(data, appointment),
+        cost: Math.round(costs.get(appointment.id) ?? 0),
+        commission: commissionOf(rates, appointment),
       }
     })
 }
