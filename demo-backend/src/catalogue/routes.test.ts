@@ -50,6 +50,11 @@ describe('activating a template service', () => {
     expect(booking.statusCode, booking.body).toBe(201)
   })
 
+  it('keeps the status of an existing configuration when the body names none', async () => {
+    await call('PUT', '/api/v1/provider/services', { serviceId: 'svc-trim', ...TERMS, isActive: undefined })
+    expect(await byServiceId('svc-trim')).toMatchObject({ isActive: false, price: 150_000 })
+  })
+
   it('re-prices an existing configuration without changing its id', async () => {
     const before = await byServiceId('svc-checkup')
     await call('PUT', '/api/v1/provider/services', { serviceId: 'svc-checkup', ...TERMS, priceType: 'CONTACT', price: 0 })
@@ -94,7 +99,7 @@ describe('service terms validation', () => {
     ['no price type, taken as fixed', { priceType: undefined }, { priceType: 'FIXED' }],
     ['no commission, taken as none', { commissionRate: undefined }, { commissionRate: 0 }],
     ['commission 100 %', { commissionRate: 1 }, { commissionRate: 1 }],
-    ['no status, taken as active', { isActive: undefined }, { isActive: true }],
+    ['no status on a new configuration, taken as active', { isActive: undefined }, { isActive: true }],
   ])('accepts %s', async (_name, change, expected) => {
     const response = await call('PUT', '/api/v1/provider/services', { serviceId: 'svc-transport', ...TERMS, ...change })
     expect(response.statusCode, response.body).toBe(200)

@@ -29,8 +29,8 @@ function configOf(data: SeedData, providerId: string, serviceId: string): Provid
 /** Writes the clinic's terms for a service, keeping the configuration id when one exists. */
 function configure(data: SeedData, providerId: string, serviceId: string, terms: ServiceTerms): ProviderServiceConfig {
   const existing = configOf(data, providerId, serviceId)
-  if (existing !== undefined) return Object.assign(existing, terms)
-  const config: ProviderServiceConfig = { providerServiceId: `ps-${randomUUID()}`, providerId, serviceId, ...terms }
+  if (existing !== undefined) return Object.assign(existing, { ...terms, isActive: terms.isActive ?? existing.isActive })
+  const config: ProviderServiceConfig = { providerServiceId: `ps-${randomUUID()}`, providerId, serviceId, ...terms, isActive: terms.isActive ?? true }
   data.serviceConfigs.push(config)
   return config
 }

@@ -19,7 +19,8 @@ export interface ServiceTerms {
   priceType: PriceType
   durationMinutes: number
   commissionRate: number
-  isActive: boolean
+  /** Absent: a new configuration is active, an existing one keeps its status. */
+  isActive: boolean | undefined
 }
 
 export interface CustomServiceFields {
@@ -47,7 +48,7 @@ export function parseServiceTerms(body: Record<string, unknown>): ServiceTerms {
   })
   const commissionRate =
     optionalNumber(body, 'commissionRate', { min: 0, max: 1, message: 'Hoa hồng phải trong khoảng 0-100% (tỷ lệ từ 0 đến 1)' }) ?? 0
-  const isActive = optionalBoolean(body, 'isActive') ?? true
+  const isActive = optionalBoolean(body, 'isActive')
   return { price, priceType, durationMinutes, commissionRate, isActive }
 }
 
