@@ -15,6 +15,8 @@ import { inventoryRoutes } from './inventory/routes.ts'
 import { StompBroker, type StompBrokerOptions } from './live/stompBroker.ts'
 import { recordRoutes, recordTestRoutes } from './records/routes.ts'
 import { reminderRoutes } from './reminders/routes.ts'
+import { reportRoutes } from './reports/routes.ts'
+import { reviewRoutes } from './reviews/routes.ts'
 import { staffRoutes } from './staff/routes.ts'
 import { fileRoutes } from './files/routes.ts'
 import { acceptEmptyJsonBodies } from './http/jsonBodies.ts'
@@ -99,6 +101,8 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
   await app.register(inventoryRoutes, { store, tokens })
   await app.register(reminderRoutes, { store, tokens })
   await app.register(chatRoutes, { store, tokens })
+  await app.register(reportRoutes, { store, tokens })
+  await app.register(reviewRoutes, { store, tokens })
 
   if (config.enableTestRoutes) {
     app.post('/__test__/reset', async () => {

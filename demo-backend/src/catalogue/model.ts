@@ -1,14 +1,8 @@
-export type ServiceCategory =
-  | 'CHECKUP'
-  | 'VACCINE'
-  | 'GROOMING'
-  | 'BOARDING'
-  | 'LAB_TEST'
-  | 'HOME_VISIT'
-  | 'TRANSPORT'
-  | 'OTHER'
+export const SERVICE_CATEGORIES = ['CHECKUP', 'VACCINE', 'GROOMING', 'BOARDING', 'LAB_TEST', 'HOME_VISIT', 'TRANSPORT', 'OTHER'] as const
+export type ServiceCategory = (typeof SERVICE_CATEGORIES)[number]
 
-export type PriceType = 'FIXED' | 'FROM' | 'CONTACT'
+export const PRICE_TYPES = ['FIXED', 'FROM', 'CONTACT'] as const
+export type PriceType = (typeof PRICE_TYPES)[number]
 
 /** A service of the shared catalogue (template), or a clinic's own service when `ownerProviderId` is set. */
 export interface CatalogueService {

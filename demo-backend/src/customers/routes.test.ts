@@ -181,7 +181,10 @@ describe('service history', () => {
       items: { id: string; date: string; type: string; status: string }[]
       totalElements: number
     }
-    expect(all.totalElements).toBe(3)
+    // Every appointment of the pet at this clinic, whatever its status.
+    const booked = (await send('GET', '/api/v1/appointments?petId=pet-ab-01-1&size=500')).json() as { totalElements: number }
+    expect(all.totalElements).toBe(booked.totalElements)
+    expect(all.totalElements).toBeGreaterThan(2)
     const dates = all.items.map((item) => Date.parse(item.date))
     expect(dates).toEqual([...dates].sort((a, b) => b - a))
     expect(all.items.map((item) => item.type)).toContain('Tiêm phòng dại')

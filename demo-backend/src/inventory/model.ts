@@ -13,6 +13,8 @@ export interface StoredSupplier {
   id: string
   providerId: string
   name: string
+  /** A removed supplier is no longer offered, but the batches it delivered keep its name. */
+  isDeleted: boolean
 }
 
 /** Stock that arrived together; the quantity on hand of an item is the sum of its batches' remaining quantities. */
@@ -36,5 +38,21 @@ export interface StoredUsage {
   itemId: string
   quantity: number
   usedAt: string
+  takenFrom: { batchId: string; quantity: number }[]
+}
+
+export const ADJUSTMENT_REASONS = ['WASTAGE', 'EXPIRED', 'ADJUSTMENT'] as const
+export type AdjustmentReason = (typeof ADJUSTMENT_REASONS)[number]
+
+/** Stock taken out by hand (wastage, expiry, correction), with the batches it came from. */
+export interface StoredAdjustment {
+  id: string
+  providerId: string
+  itemId: string
+  quantity: number
+  reason: AdjustmentReason
+  note: string | null
+  createdAt: string
+  createdBy: string
   takenFrom: { batchId: string; quantity: number }[]
 }

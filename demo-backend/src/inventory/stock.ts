@@ -23,7 +23,7 @@ export function batchesOf(data: SeedData, itemId: string): StoredBatch[] {
   return data.batches.filter((batch) => batch.itemId === itemId)
 }
 
-function isExpired(batch: StoredBatch, now: number): boolean {
+export function isExpired(batch: StoredBatch, now: number): boolean {
   return batch.expiryDate !== null && Date.parse(batch.expiryDate) <= now
 }
 
@@ -129,6 +129,6 @@ export function applyUsage(
 }
 
 /** Quantities may be fractional (ml, gram); keep sums free of binary noise. */
-function roundQuantity(value: number): number {
+export function roundQuantity(value: number): number {
   return Math.round(value * 1000) / 1000
 }

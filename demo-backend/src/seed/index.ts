@@ -8,15 +8,18 @@ import type { StoredAppointment } from '../appointments/model.ts'
 import type { CatalogueService, ProviderServiceConfig } from '../catalogue/model.ts'
 import type { StoredChatMessage } from '../chat/model.ts'
 import type { StoredClaimToken, StoredCustomer } from '../customers/model.ts'
-import type { StoredBatch, StoredInventoryItem, StoredSupplier, StoredUsage } from '../inventory/model.ts'
+import type { StoredAdjustment, StoredBatch, StoredInventoryItem, StoredSupplier, StoredUsage } from '../inventory/model.ts'
 import type { InjectedFaults, StoredRecordEntry, StoredUpload } from '../records/model.ts'
 import type { ReminderWeekBaseline, StoredReminder } from '../reminders/model.ts'
+import type { StoredReview } from '../reviews/model.ts'
 import { seedAppointments } from './appointments.ts'
 import { seedCatalogue } from './catalogue.ts'
 import { seedCustomers } from './customers.ts'
+import { seedHistory } from './history.ts'
 import { seedChatMessages, seedReminders } from './engagement.ts'
 import { seedInventory } from './inventory.ts'
 import { seedMedicalRecords } from './records.ts'
+import { seedReviews } from './reviews.ts'
 import { seedClock } from './time.ts'
 
 export type StaffRole = 'OWNER' | 'VET' | 'RECEPTIONIST' | 'STAFF'
@@ -93,6 +96,7 @@ export interface SeedData {
   suppliers: StoredSupplier[]
   batches: StoredBatch[]
   usages: StoredUsage[]
+  stockAdjustments: StoredAdjustment[]
   reminders: StoredReminder[]
   reminderBaselines: ReminderWeekBaseline[]
   chatMessages: StoredChatMessage[]
@@ -101,6 +105,7 @@ export interface SeedData {
   medicalRecords: StoredRecordEntry[]
   uploads: StoredUpload[]
   faults: InjectedFaults
+  reviews: StoredReview[]
 }
 
 function weekdays(open: string, close: string, lunch: [string, string] | null): DaySchedule[] {
@@ -206,11 +211,12 @@ export function createSeedData(now: Date = new Date()): SeedData {
     customers: seedCustomers(clock),
     catalogue,
     serviceConfigs,
-    appointments,
+    appointments: [...appointments, ...seedHistory(clock, catalogue, serviceConfigs)],
     inventoryItems: inventory.items,
     suppliers: inventory.suppliers,
     batches: inventory.batches,
     usages: inventory.usages,
+    stockAdjustments: [],
     reminders,
     reminderBaselines,
     chatMessages: seedChatMessages(clock),
@@ -218,5 +224,6 @@ export function createSeedData(now: Date = new Date()): SeedData {
     medicalRecords: seedMedicalRecords(clock, appointments),
     uploads: [],
     faults: { recordSaves: [] },
+    reviews: seedReviews(clock),
   }
 }

@@ -1,6 +1,6 @@
 import type { StoredBatch, StoredInventoryItem, StoredSupplier, StoredUsage } from '../inventory/model.ts'
 import { appointmentIdOf } from './appointments.ts'
-import type { SeedClock } from './time.ts'
+import { avoidSunday, type SeedClock } from './time.ts'
 
 type ItemRow = [key: string, name: string, unit: string, category: string | null, threshold: number, sellingPrice: number | null, active: boolean]
 
@@ -25,9 +25,9 @@ const ITEMS: [providerId: string, prefix: string, ItemRow[]][] = [
 ]
 
 const SUPPLIERS: StoredSupplier[] = [
-  { id: 'sup-ab-1', providerId: 'prov-an-binh', name: 'Công ty TNHH Thú y Việt Pháp' },
-  { id: 'sup-ab-2', providerId: 'prov-an-binh', name: 'Nhà thuốc thú y Sài Gòn Vet' },
-  { id: 'sup-mai-1', providerId: 'prov-mai-spa', name: 'Đại lý Pet Care Miền Nam' },
+  { id: 'sup-ab-1', providerId: 'prov-an-binh', name: 'Công ty TNHH Thú y Việt Pháp', isDeleted: false },
+  { id: 'sup-ab-2', providerId: 'prov-an-binh', name: 'Nhà thuốc thú y Sài Gòn Vet', isDeleted: false },
+  { id: 'sup-mai-1', providerId: 'prov-mai-spa', name: 'Đại lý Pet Care Miền Nam', isDeleted: false },
 ]
 
 const BATCHES: BatchRow[] = [
@@ -44,15 +44,41 @@ const BATCHES: BatchRow[] = [
   ['ab-gauze', '1', null, null, 25, null, 20, 15, 6_000],
   ['ab-otomax', '1', 'sup-ab-1', null, 300, 60, 10, 2, 120_000],
   ['mai-shampoo', '1', 'sup-mai-1', 'BG-01', 12, 500, 12, 9, 95_000],
+  // Batches used up by the visits of the earlier months.
+  ['ab-vac5', '0', 'sup-ab-1', 'VG5-0915', 170, -20, 10, 0, 205_000],
+  ['ab-rabies', '0', 'sup-ab-1', 'RB-6620', 165, 30, 10, 0, 68_000],
+  ['ab-syringe', '0', 'sup-ab-2', null, 175, null, 100, 0, 1_400],
+  ['ab-meloxicam', '0', 'sup-ab-1', 'MLX-09', 160, -5, 50, 0, 3_800],
+  ['ab-saline', '0', null, null, 140, 200, 20, 0, 11_500],
 ]
 
-/** Stock already taken out by completed sample appointments (the batches above are net of it). */
-const USAGES: [appointmentKey: string, itemKey: string, batchSuffix: string, quantity: number][] = [
+/**
+ * Stock already taken out by completed sample appointments (the batches above
+ * are net of it); visits of the earlier months give the days since they took place.
+ */
+const USAGES: [appointmentKey: string, itemKey: string, batchSuffix: string, quantity: number, daysAgo?: number][] = [
   ['ab-t1', 'ab-vac5', '1', 1],
   ['ab-t1', 'ab-syringe', '1', 1],
   ['ab-p2-1', 'ab-vac5', '1', 1],
   ['ab-p2-1', 'ab-drontal', '2', 2],
   ['ab-p3-1', 'ab-amox', '2', 14],
+  ['ab-h03', 'ab-vac5', '0', 1, 44],
+  ['ab-h03', 'ab-syringe', '0', 1, 44],
+  ['ab-h05', 'ab-rabies', '0', 1, 58],
+  ['ab-h05', 'ab-syringe', '0', 1, 58],
+  ['ab-h06', 'ab-meloxicam', '0', 3, 67],
+  ['ab-h07', 'ab-syringe', '0', 1, 73],
+  ['ab-h09', 'ab-vac5', '0', 1, 88],
+  ['ab-h09', 'ab-syringe', '0', 1, 88],
+  ['ab-h11', 'ab-syringe', '0', 2, 102],
+  ['ab-h11', 'ab-meloxicam', '0', 5, 102],
+  ['ab-h12', 'ab-meloxicam', '0', 4, 109],
+  ['ab-h12', 'ab-saline', '0', 1, 109],
+  ['ab-h14', 'ab-vac5', '0', 1, 124],
+  ['ab-h14', 'ab-syringe', '0', 1, 124],
+  ['ab-h17', 'ab-rabies', '0', 1, 146],
+  ['ab-h17', 'ab-syringe', '0', 1, 146],
+  ['ab-h18', 'ab-syringe', '0', 2, 152],
 ]
 
 export function seedInventory(clock: SeedClock): {
@@ -84,13 +110,13 @@ export function seedInventory(clock: SeedClock): {
     quantityRemaining: remaining,
     costPricePerUnit: cost,
   }))
-  const usages = USAGES.map(([appointmentKey, itemKey, suffix, quantity], index) => ({
+  const usages = USAGES.map(([appointmentKey, itemKey, suffix, quantity, daysAgo], index) => ({
     id: `usage-seed-${index + 1}`,
     providerId: itemKey.startsWith('mai-') ? 'prov-mai-spa' : 'prov-an-binh',
     appointmentId: appointmentIdOf(appointmentKey),
     itemId: `item-${itemKey}`,
     quantity,
-    usedAt: clock.hoursFromNow(-1),
+    usedAt: daysAgo === undefined ? clock.hoursFromNow(-1) : clock.at(avoidSunday(clock.now, -daysAgo), '12:00'),
     takenFrom: [{ batchId: `batch-${itemKey}-${suffix}`, quantity }],
   }))
   return { items, suppliers: SUPPLIERS.map((supplier) => ({ ...supplier })), batches, usages }
