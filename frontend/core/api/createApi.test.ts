@@ -1,9 +1,14 @@
 import { describe, expect, it } from 'vitest'
-import { createApi, createApiFetcher, type Api } from './index'
+import { createApi, createApiFetcher, isApiError, type Api } from './index'
 import { createRepositoryCall } from './repositories/call'
 import { createFakeBackend, createMemoryStorage, reply, type Responder } from './testing/fakeBackend'
 
 const BASE = 'https://api.clinic.test'
+
+/** These cases look at the request only; an answer the stand-in does not shape for the call is fine. */
+function ignoreAnswerShape(error: unknown): void {
+  if (!isApiError(error) || error.invalidAnswer === undefined) throw error
+}
 
 function setup(responder: Responder = () => reply(200, {})) {
   const backend = createFakeBackend(responder)
@@ -36,7 +41,7 @@ describe('repositories', () => {
     ['staff.updateStaffRole', (api) => api.staff.updateStaffRole('s-1', 'VET'), 'PATCH', '/api/v1/provider/staff/s-1/role', { staffRole: 'VET' }],
   ])('%s', async (_name, invoke, method, path, body) => {
     const { api, backend } = setup()
-    await invoke(api)
+    await invoke(api).catch(ignoreAnswerShape)
     const sent = backend.requests[0]
     expect(sent?.method).toBe(method)
     expect(sent?.url).toBe(`${BASE}${path}`)
@@ -52,7 +57,7 @@ describe('repositories', () => {
   it('uploads a file as a form with the single part "file"', async () => {
     const { api, backend } = setup()
     const picture = new File(['jpeg'], 'avatar.jpg', { type: 'image/jpeg' })
-    await api.auth.uploadAvatar(picture)
+    await api.auth.uploadAvatar(picture).catch(ignoreAnswerShape)
     const form = backend.requests[0]?.body
     expect(form).toBeInstanceOf(FormData)
     const parts = [...(form as FormData).entries()]

@@ -16,7 +16,17 @@ export {
   type KeyValueStorage,
 } from './authStorage'
 export { createApi, type Api } from './createApi'
-export { createRefreshCoordinator, type RefreshCoordinator, type RefreshCoordinatorOptions } from './refreshCoordinator'
+export {
+  createTokenProvider,
+  isRefusal,
+  SessionEndedError,
+  type IssuedTokens,
+  type TokenChangeOrigin,
+  type TokenListener,
+  type TokenProvider,
+  type TokenProviderOptions,
+} from './tokenProvider'
+export { checkAnswer, describeIssues, type AnswerSchema } from './answerSchema'
 export { createRepositoryCall, type RepositoryCall } from './repositories/call'
 export type { AppointmentRepository } from './repositories/appointment'
 export type { AuthRepository } from './repositories/auth'

@@ -16,35 +16,7 @@ export interface Page<T> {
 
 // ---- Sign-in ----
 
-export type StaffRole = 'OWNER' | 'VET' | 'RECEPTIONIST' | 'STAFF'
-
-export interface ProviderMembership {
-  providerId: string
-  providerName: string
-  staffRole: StaffRole
-}
-
-export interface AuthUser {
-  email: string
-  /** May be empty. */
-  fullName: string
-  avatarUrl: string | null
-  /** The user's clinics in the backend's order; may be missing or empty. */
-  providers?: ProviderMembership[]
-}
-
-export interface AuthResponse {
-  accessToken: string
-  refreshToken: string
-  user: AuthUser
-}
-
-export interface InvitationPreview {
-  providerName: string | null
-  email: string | null
-  staffRole: StaffRole | null
-  valid: boolean
-}
+export type { AuthResponse, AuthUser, InvitationPreview, ProviderMembership, StaffRole } from '../session/authRecords'
 
 // ---- Appointments ----
 

@@ -1,7 +1,9 @@
 import type { App, InjectionKey } from 'vue'
 import { createApi, type Api } from '../api/createApi'
 import { createApiFetcher, type ApiFetcher, type ApiFetcherOptions } from '../api/apiFetcher'
+import type { TokenProvider } from '../api/tokenProvider'
 import { runtimeConfig } from '../config/runtimeConfig'
+import { isPageLeaving } from './pageLifecycle'
 
 /** The configured fetcher and the repositories built on it. */
 export interface ApiClient {
@@ -10,7 +12,7 @@ export interface ApiClient {
 }
 
 export interface InstallApiOptions {
-  /** Called when a token refresh fails, after the stored sign-in has been removed. */
+  /** Called when the backend refuses a token refresh, after the stored sign-in has been removed. */
   onSessionExpired?: () => void
   /** @default the deployment's `apiBaseUrl` */
   baseUrl?: string
@@ -45,6 +47,16 @@ export function useApiFetcher(): ApiFetcher {
   return installedClient().apiFetcher
 }
 
+/** The access token of every backend call and live connection, and its changes. */
+export function useTokens(): TokenProvider {
+  return installedClient().apiFetcher.tokens
+}
+
+/** The token provider when the client is installed, else null (views mounted on their own in tests). */
+export function installedTokens(): TokenProvider | null {
+  return client?.apiFetcher.tokens ?? null
+}
+
 /**
  * Creates the backend client `apiFetcher` and the repositories `api` and makes
  * them available to every screen (through `useApi()`, or `inject(API_KEY)` in
@@ -54,6 +66,7 @@ export function installApi(app: App, options: InstallApiOptions = {}): ApiClient
   const installed = createApiClient({
     baseUrl: options.baseUrl ?? runtimeConfig().apiBaseUrl,
     onSessionExpired: options.onSessionExpired,
+    isLeaving: isPageLeaving,
   })
   setApiClient(installed)
   app.provide(API_KEY, installed.api)

@@ -1,20 +1,21 @@
-import type { AuthResponse, AuthUser, InvitationPreview, StaffRole } from '../types'
+import { authResponseSchema, authUserSchema, invitationPreviewSchema } from '../../session/authRecords'
+import type { AuthResponse, AuthUser, InvitationPreview, StaffRole } from '../../session/authRecords'
 import { fileForm, segment, type RepositoryCall } from './call'
 
 export function createAuthRepository(call: RepositoryCall) {
   return {
     loginWithGoogle: (idToken: string, requiredRole?: StaffRole) =>
-      call<AuthResponse>('POST', '/api/v1/auth/google', { idToken, requiredRole }),
+      call<AuthResponse>('POST', '/api/v1/auth/google', { idToken, requiredRole }, { schema: authResponseSchema }),
     previewStaffInvite: (token: string) =>
-      call<InvitationPreview>('GET', `/api/v1/auth/staff-invites/${segment(token)}`),
+      call<InvitationPreview>('GET', `/api/v1/auth/staff-invites/${segment(token)}`, undefined, { schema: invitationPreviewSchema }),
     acceptStaffInvite: (token: string, idToken: string) =>
-      call<AuthResponse>('POST', '/api/v1/auth/staff-invites/accept', { token, idToken }),
+      call<AuthResponse>('POST', '/api/v1/auth/staff-invites/accept', { token, idToken }, { schema: authResponseSchema }),
     logout: async (refreshToken: string, allDevices = false): Promise<void> => {
       await call('POST', '/api/v1/auth/logout', { refreshToken, allDevices })
     },
-    me: () => call<AuthUser>('GET', '/api/v1/auth/me'),
-    updateProfile: (fullName: string) => call<AuthUser>('PATCH', '/api/v1/auth/profile', { fullName }),
-    uploadAvatar: (file: Blob) => call<AuthUser>('POST', '/api/v1/auth/avatar', fileForm(file)),
+    me: () => call<AuthUser>('GET', '/api/v1/auth/me', undefined, { schema: authUserSchema }),
+    updateProfile: (fullName: string) => call<AuthUser>('PATCH', '/api/v1/auth/profile', { fullName }, { schema: authUserSchema }),
+    uploadAvatar: (file: Blob) => call<AuthUser>('POST', '/api/v1/auth/avatar', fileForm(file), { schema: authUserSchema }),
   }
 }
 
