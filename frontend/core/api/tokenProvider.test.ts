@@ -18,36 +18,47 @@ const ISSUED: IssuedTokens = { accessToken: 'new-access', refreshToken: 'new-ref
  * Several windows of one browser profile: one local storage whose writes reach the other
  * windows as storage events, and one lock manager.
  */
-function createBrowserProfile(initial: Record<string, string> = SIGNED_IN) {
+function createBrowserProfile(initial: Record<string, string> = SIGNED_IN, options: { deliveryDelayMs?: number } = {}) {
   const values = new Map(Object.entries(initial))
-  const watchers = new Set<{ window: number; onChange: (key: string | null) => void }>()
+  // Each window reads its own copy; another window's writes reach it (with their storage event) later.
+  const views = new Map<number, { copy: Map<string, string>; watchers: Set<(key: string | null) => void> }>()
   let tail: Promise<unknown> = Promise.resolve()
+  let held = 0
   const locks: RefreshLocks = {
     request(_name, callback) {
-      const run = tail.then(callback)
+      const waited = held > 0
+      held += 1
+      const run = tail.then(() => callback(waited)).finally(() => {
+        held -= 1
+      })
       tail = run.catch(() => undefined)
       return run
     },
   }
   function windowView(window: number) {
-    const announce = (key: string) => {
-      for (const watcher of watchers) if (watcher.window !== window) watcher.onChange(key)
+    const view = { copy: new Map(values), watchers: new Set<(key: string | null) => void>() }
+    views.set(window, view)
+    const change = (key: string, value: string | null) => {
+      if (value === null) values.delete(key)
+      else values.set(key, value)
+      for (const [other, target] of views) {
+        const apply = () => {
+          if (value === null) target.copy.delete(key)
+          else target.copy.set(key, value)
+          if (other !== window) for (const watcher of [...target.watchers]) watcher(key)
+        }
+        if (other === window || !options.deliveryDelayMs) apply()
+        else setTimeout(apply, options.deliveryDelayMs)
+      }
     }
     const storage: KeyValueStorage = {
-      getItem: (key) => values.get(key) ?? null,
-      setItem: (key, value) => {
-        values.set(key, value)
-        announce(key)
-      },
-      removeItem: (key) => {
-        values.delete(key)
-        announce(key)
-      },
+      getItem: (key) => view.copy.get(key) ?? null,
+      setItem: (key, value) => change(key, value),
+      removeItem: (key) => change(key, null),
     }
     const otherWindows: StorageChangeSource = (onChange) => {
-      const watcher = { window, onChange }
-      watchers.add(watcher)
-      return () => watchers.delete(watcher)
+      view.watchers.add(onChange)
+      return () => view.watchers.delete(onChange)
     }
     return { storage, otherWindows }
   }
@@ -81,6 +92,16 @@ describe('refresh across windows', () => {
     expect(requestRefresh).toHaveBeenCalledTimes(1)
     expect(requestRefresh).toHaveBeenCalledWith('old-refresh')
     expect(profile.snapshot()).toMatchObject({ auth_token: 'new-access', auth_refresh_token: 'new-refresh' })
+  })
+
+  it('a window that waited for the lock waits for the new tokens to reach it instead of refreshing again', async () => {
+    const profile = createBrowserProfile(SIGNED_IN, { deliveryDelayMs: 30 })
+    const requestRefresh = vi.fn(async () => ISSUED)
+    const first = profile.openWindow(requestRefresh)
+    const second = profile.openWindow(requestRefresh)
+    const both = Promise.all([first.tokens.refreshAccessToken('old-access'), second.tokens.refreshAccessToken('old-access')])
+    expect(await both).toEqual(['new-access', 'new-access'])
+    expect(requestRefresh).toHaveBeenCalledTimes(1)
   })
 
   it('a window whose refused token was already replaced uses the stored one without asking', async () => {

@@ -26,9 +26,12 @@ export type TokenChangeOrigin = 'this-window' | 'other-window'
 
 export type TokenListener = (accessToken: string | null, origin: TokenChangeOrigin) => void
 
-/** The part of the Web Locks API used here: one exclusive lock held while its callback runs. */
+/**
+ * The part of the Web Locks API used here: one exclusive lock held while its callback runs.
+ * The callback learns whether it had to wait for another holder.
+ */
 export interface RefreshLocks {
-  request<T>(name: string, callback: () => Promise<T>): Promise<T>
+  request<T>(name: string, callback: (waited: boolean) => Promise<T>): Promise<T>
 }
 
 /** Subscribes to storage changes made by other windows; returns the unsubscribe function. */
@@ -102,10 +105,21 @@ export function isRefusal(error: unknown): boolean {
   return status >= 400 && status < 500 && !TRANSIENT_STATUSES.has(status)
 }
 
+/** How long a window that waited for another window's refresh waits for its tokens to arrive. */
+const HANDOVER_WAIT_MS = 2000
+
 function defaultLocks(): RefreshLocks | null {
   const locks = typeof navigator === 'undefined' ? undefined : navigator.locks
   if (!locks || typeof locks.request !== 'function') return null
-  return { request: (name, callback) => locks.request(name, { mode: 'exclusive' }, callback) }
+  return {
+    async request<T>(name: string, callback: (waited: boolean) => Promise<T>): Promise<T> {
+      const now = await locks.request(name, { mode: 'exclusive', ifAvailable: true }, async (lock) =>
+        lock === null ? { taken: false as const } : { taken: true as const, value: await callback(false) },
+      )
+      if (now.taken) return now.value
+      return locks.request(name, { mode: 'exclusive' }, () => callback(true))
+    },
+  }
 }
 
 function windowStorageEvents(): StorageChangeSource | null {
@@ -144,9 +158,10 @@ export function createTokenProvider(options: TokenProviderOptions): TokenProvide
 
   function write(tokens: IssuedTokens): void {
     if (isLeaving()) return
-    storage.setItem(AUTH_TOKEN_KEY, tokens.accessToken)
+    // The access token goes last: a window that sees it change finds the rest already there.
     storage.setItem(AUTH_REFRESH_TOKEN_KEY, tokens.refreshToken)
     if (tokens.user !== undefined && tokens.user !== null) storage.setItem(AUTH_USER_KEY, JSON.stringify(tokens.user))
+    storage.setItem(AUTH_TOKEN_KEY, tokens.accessToken)
     notify('this-window')
   }
 
@@ -158,8 +173,33 @@ export function createTokenProvider(options: TokenProviderOptions): TokenProvide
     notify('this-window')
   }
 
+  /**
+   * Resolves once another window's change of the access token has reached this window, or after
+   * `timeoutMs`. Browsers hand storage changes to other windows a moment after the write, so a
+   * window that waited for the lock may be granted it before it can see the new tokens.
+   */
+  function tokenChangeArrival(timeoutMs: number): Promise<void> {
+    if (otherWindows === null) return Promise.resolve()
+    return new Promise((resolve) => {
+      let stop: () => void = () => undefined
+      const timer = setTimeout(() => {
+        stop()
+        resolve()
+      }, timeoutMs)
+      stop = otherWindows((key) => {
+        if (key !== null && key !== AUTH_TOKEN_KEY) return
+        clearTimeout(timer)
+        stop()
+        resolve()
+      })
+    })
+  }
+
   /** Runs under the cross-window lock: uses another window's fresh token, or refreshes. */
-  async function refreshUnderLock(rejected: string | null | undefined): Promise<string> {
+  async function refreshUnderLock(rejected: string | null | undefined, waited: boolean): Promise<string> {
+    if (waited && rejected !== undefined && readStoredValue(storage, AUTH_TOKEN_KEY) === rejected) {
+      await tokenChangeArrival(HANDOVER_WAIT_MS)
+    }
     const stored = readStoredValue(storage, AUTH_TOKEN_KEY)
     const refreshToken = readStoredValue(storage, AUTH_REFRESH_TOKEN_KEY)
     if (refreshToken === null) throw new SessionEndedError()
@@ -208,7 +248,9 @@ export function createTokenProvider(options: TokenProviderOptions): TokenProvide
     },
     refreshAccessToken(rejected) {
       if (inFlight) return inFlight
-      const run = locks ? locks.request(REFRESH_LOCK_NAME, () => refreshUnderLock(rejected)) : refreshUnderLock(rejected)
+      const run = locks
+        ? locks.request(REFRESH_LOCK_NAME, (waited) => refreshUnderLock(rejected, waited))
+        : refreshUnderLock(rejected, false)
       // Cleared once the refresh has settled, so that the next 401 starts a new one.
       const shared = run.finally(() => {
         inFlight = null
