@@ -79,7 +79,10 @@ async function start(): Promise<void> {
   app.mount('#app')
 }
 
-start().catch((error: unknown) => {
-  console.error('Error while mounting app:', error)
-  void showFatalError(error)
-})
+/** Creates and mounts the application; the entry module calls it once the feature areas are installed. */
+export function startApplication(): void {
+  start().catch((error: unknown) => {
+    console.error('Error while mounting app:', error)
+    void showFatalError(error)
+  })
+}

@@ -1,14 +1,14 @@
-import type { App, InjectionKey } from 'vue'
-import { createApi, type Api } from '../api/createApi'
+import type { App } from 'vue'
 import { createApiFetcher, type ApiFetcher, type ApiFetcherOptions } from '../api/apiFetcher'
+import { createRepositoryCall, type RepositoryCall } from '../api/repositoryCall'
 import type { TokenProvider } from '../api/tokenProvider'
 import { runtimeConfig } from '../config/runtimeConfig'
 import { isPageLeaving } from './pageLifecycle'
 
-/** The configured fetcher and the repositories built on it. */
+/** The configured fetcher and the repository call built on it. */
 export interface ApiClient {
   apiFetcher: ApiFetcher
-  api: Api
+  call: RepositoryCall
 }
 
 export interface InstallApiOptions {
@@ -18,13 +18,11 @@ export interface InstallApiOptions {
   baseUrl?: string
 }
 
-export const API_KEY: InjectionKey<Api> = Symbol('api')
-
 let client: ApiClient | null = null
 
 export function createApiClient(options: ApiFetcherOptions = {}): ApiClient {
   const apiFetcher = createApiFetcher(options)
-  return { apiFetcher, api: createApi(apiFetcher) }
+  return { apiFetcher, call: createRepositoryCall(apiFetcher) }
 }
 
 /** Replaces the shared client; start-up sets it once, tests set a client on a fake backend. */
@@ -37,9 +35,9 @@ function installedClient(): ApiClient {
   return client
 }
 
-/** The repositories shared by every screen and store. */
-export function useApi(): Api {
-  return installedClient().api
+/** The one call every repository wraps; each area builds its repositories on it. */
+export function useRepositoryCall(): RepositoryCall {
+  return installedClient().call
 }
 
 /** The shared fetcher, for calls that no repository names. */
@@ -58,17 +56,16 @@ export function installedTokens(): TokenProvider | null {
 }
 
 /**
- * Creates the backend client `apiFetcher` and the repositories `api` and makes
- * them available to every screen (through `useApi()`, or `inject(API_KEY)` in
- * components). This is the single place where start-up wires the API client in.
+ * Creates the backend client `apiFetcher` and the repository call on it and makes them
+ * available to every area (through `useRepositoryCall()`). This is the single place where
+ * start-up wires the API client in.
  */
-export function installApi(app: App, options: InstallApiOptions = {}): ApiClient {
+export function installApi(_app: App, options: InstallApiOptions = {}): ApiClient {
   const installed = createApiClient({
     baseUrl: options.baseUrl ?? runtimeConfig().apiBaseUrl,
     onSessionExpired: options.onSessionExpired,
     isLeaving: isPageLeaving,
   })
   setApiClient(installed)
-  app.provide(API_KEY, installed.api)
   return installed
 }

@@ -1,6 +1,7 @@
 import { defineStore } from 'pinia'
 import { computed, ref } from 'vue'
-import { installedTokens, useApi, useTokens } from '../app/installApi'
+import { installedTokens, useTokens } from '../app/installApi'
+import { useAuthRepository } from './authRepository'
 import { isPageLeaving } from '../app/pageLifecycle'
 import { clearPersistedFilters } from '../filters/usePersistedFilters'
 import { getAppRouter, navigateTo } from '../router/appNavigation'
@@ -104,14 +105,14 @@ export const useAuthStore = defineStore('auth', () => {
 
   /** Trades a Google ID token for the portal's tokens and goes to the requested screen. */
   function loginWithGoogle(idToken: string, requiredRole?: StaffRole): Promise<AuthResult> {
-    return signInWith(() => useApi().auth.loginWithGoogle(idToken, requiredRole), 'Google login failed', () =>
+    return signInWith(() => useAuthRepository().loginWithGoogle(idToken, requiredRole), 'Google login failed', () =>
       safeRedirectPath(currentRedirectQuery()),
     )
   }
 
   /** Joins a clinic through an invitation and signs in as the invited account. */
   function acceptStaffInvite(inviteToken: string, idToken: string): Promise<AuthResult> {
-    return signInWith(() => useApi().auth.acceptStaffInvite(inviteToken, idToken), 'Chấp nhận lời mời thất bại', () => '/')
+    return signInWith(() => useAuthRepository().acceptStaffInvite(inviteToken, idToken), 'Chấp nhận lời mời thất bại', () => '/')
   }
 
   function forgetSignIn(): void {
@@ -144,7 +145,7 @@ export const useAuthStore = defineStore('auth', () => {
     await goTo('/login')
     if (!liveRefreshToken) return
     try {
-      await useApi().auth.logout(liveRefreshToken, false)
+      await useAuthRepository().logout(liveRefreshToken, false)
     } catch (error) {
       console.error('Failed to log out from backend:', error)
     }
@@ -174,7 +175,7 @@ export const useAuthStore = defineStore('auth', () => {
    */
   async function askCurrentUser(): Promise<void> {
     try {
-      const current = await useApi().auth.me()
+      const current = await useAuthRepository().me()
       serverUnreachable.value = false
       setUser(current)
       selectProviderFor(current)
