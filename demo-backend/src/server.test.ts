@@ -37,6 +37,21 @@ describe('demo backend skeleton', () => {
     expect(response.headers['access-control-allow-origin'] === origin).toBe(allowed)
   })
 
+  it('holds back the answers of a path while a test asks it to', async () => {
+    const { app, tokens } = await start()
+    const { accessToken } = tokens.issue('user-lan')
+    const meAfter = async () => {
+      const started = Date.now()
+      await app.inject({ method: 'GET', url: '/api/v1/auth/me', headers: { authorization: `Bearer ${accessToken}` } })
+      return Date.now() - started
+    }
+    expect((await app.inject({ method: 'POST', url: '/__test__/delay', payload: { path: '/api/v1/auth/me', ms: 300 } })).statusCode).toBe(200)
+    expect(await meAfter()).toBeGreaterThanOrEqual(290)
+    await app.inject({ method: 'POST', url: '/__test__/reset' })
+    expect(await meAfter()).toBeLessThan(290)
+    expect((await app.inject({ method: 'POST', url: '/__test__/delay', payload: { path: '/health', ms: 300 } })).statusCode).toBe(400)
+  })
+
   it('answers unknown routes with a JSON message', async () => {
     const { app } = await start()
     const response = await app.inject({ method: 'GET', url: '/api/v1/nothing' })

@@ -3,6 +3,7 @@ import Fastify, { type FastifyError, type FastifyInstance } from 'fastify'
 import { authRoutes, type IdTokenVerifier } from './auth/routes.ts'
 import { TokenService } from './auth/tokens.ts'
 import type { DemoConfig } from './config.ts'
+import { HttpError } from './http-errors.ts'
 import { googleStandIns } from './google/standIns.ts'
 import { demoGoogleAccounts, demoIdTokenMinter, demoIdTokenVerifier, standInConfig } from './google/wiring.ts'
 import { gsiStandIn } from './gsi/routes.ts'
@@ -105,10 +106,27 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
   await app.register(reviewRoutes, { store, tokens })
 
   if (config.enableTestRoutes) {
+    // Answers to these paths wait this many milliseconds (tests of calls still pending on reload).
+    const answerDelays = new Map<string, number>()
+    app.addHook('onRequest', async (request) => {
+      const delay = answerDelays.get(request.url.split('?', 1)[0] ?? '')
+      if (delay !== undefined && request.method !== 'OPTIONS') await new Promise((resolve) => setTimeout(resolve, delay))
+    })
     app.post('/__test__/reset', async () => {
       store.reset()
       tokens.clear()
+      answerDelays.clear()
       return { status: 'reset' }
+    })
+    app.post('/__test__/delay', async (request) => {
+      const body = typeof request.body === 'object' && request.body !== null ? (request.body as Record<string, unknown>) : {}
+      const { path, ms } = body
+      if (typeof path !== 'string' || !path.startsWith('/api/') || typeof ms !== 'number' || !(ms >= 0 && ms <= 60_000)) {
+        throw new HttpError(400, 'Expected a path under /api/ and ms between 0 and 60000.')
+      }
+      if (ms === 0) answerDelays.delete(path)
+      else answerDelays.set(path, ms)
+      return { status: 'delayed', path, ms }
     })
     app.post('/__test__/expire-access-tokens', async () => {
       tokens.expireAccessTokens()

@@ -131,6 +131,14 @@ export class WebDriverSession {
     return Array.isArray(value) ? value.map(String) : []
   }
 
+  async windowHandle(): Promise<string> {
+    return String(await this.command('GET', '/window'))
+  }
+
+  async switchToWindow(handle: string): Promise<void> {
+    await this.command('POST', '/window', { handle })
+  }
+
   async delete(): Promise<void> {
     await this.command('DELETE', '')
   }

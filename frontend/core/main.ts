@@ -1,10 +1,12 @@
 import { createPinia } from 'pinia'
 import { createApp } from 'vue'
+import { START_LOCATION } from 'vue-router'
 import App from './App.vue'
 import { setupAnalytics } from './app/analytics'
 import { clearAppError, showAppError, toAppError } from './app/appError'
 import { signalFirstScreenReady } from './app/firstScreenReady'
 import { installApi } from './app/installApi'
+import { watchPageLifecycle } from './app/pageLifecycle'
 import { runtimeConfig } from './config/runtimeConfig'
 import { setupI18n } from './i18n'
 import { setAppRouter } from './router/appNavigation'
@@ -34,6 +36,7 @@ async function showFatalError(error: unknown): Promise<void> {
 }
 
 async function start(): Promise<void> {
+  watchPageLifecycle()
   const app = createApp(App)
 
   const pinia = createPinia()
@@ -48,6 +51,17 @@ async function start(): Promise<void> {
   router.afterEach((_to, _from, failure) => {
     if (!failure) clearAppError()
   })
+  // A sign-in that could not be confirmed at start is confirmed again on the next navigation
+  // and when the network returns.
+  const confirmUnconfirmedSession = () => {
+    const session = useAuthStore(pinia)
+    if (session.serverUnreachable) void session.confirmSession()
+  }
+  router.afterEach((_to, from, failure) => {
+    // The first navigation is the one the start-up check itself ran in.
+    if (!failure && from !== START_LOCATION) confirmUnconfirmedSession()
+  })
+  window.addEventListener('online', confirmUnconfirmedSession)
   setAppRouter(router)
 
   await setupI18n()
@@ -67,7 +81,10 @@ async function start(): Promise<void> {
   signalFirstScreenReady({ rendered: () => useAuthStore(pinia).isRehydrated })
 }
 
-start().catch((error: unknown) => {
-  console.error('Error while mounting app:', error)
-  void showFatalError(error)
-})
+/** Creates and mounts the application; the entry module calls it once the feature areas are installed. */
+export function startApplication(): void {
+  start().catch((error: unknown) => {
+    console.error('Error while mounting app:', error)
+    void showFatalError(error)
+  })
+}

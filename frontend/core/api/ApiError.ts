@@ -9,6 +9,8 @@ export interface ApiErrorInit {
   data?: unknown
   /** The underlying network failure when no response arrived. */
   cause?: unknown
+  /** Set when the answer arrived but does not have the expected shape: what is wrong with it. */
+  invalidAnswer?: string
 }
 
 function causeText(cause: unknown): string {
@@ -19,7 +21,9 @@ function causeText(cause: unknown): string {
 
 /**
  * Builds the failure line: `[GET] "https://host/api/v1/x": 404 Not Found`, or
- * `[GET] "https://host/api/v1/x": <no response> Failed to fetch` when nothing came back.
+ * `[GET] "https://host/api/v1/x": <no response> Failed to fetch` when nothing came back, or
+ * `[GET] "https://host/api/v1/x": 200 OK, unexpected answer: email: Invalid type: …` when the
+ * answer arrived in a shape the caller cannot use.
  */
 export function formatApiErrorMessage(init: ApiErrorInit): string {
   const request = `[${init.method}] ${JSON.stringify(init.url)}`
@@ -27,7 +31,9 @@ export function formatApiErrorMessage(init: ApiErrorInit): string {
     const reason = causeText(init.cause)
     return `${request}: <no response>${reason ? ` ${reason}` : ''}`
   }
-  return `${request}: ${init.status} ${init.statusText ?? ''}`
+  const status = `${request}: ${init.status} ${init.statusText ?? ''}`
+  if (init.invalidAnswer !== undefined) return `${status.trimEnd()}, unexpected answer: ${init.invalidAnswer}`
+  return status
 }
 
 export class ApiError extends Error {
@@ -37,6 +43,8 @@ export class ApiError extends Error {
   readonly data: unknown
   readonly status: number | undefined
   readonly statusText: string | undefined
+  /** What is wrong with an answer that arrived in an unexpected shape; undefined otherwise. */
+  readonly invalidAnswer: string | undefined
 
   constructor(init: ApiErrorInit) {
     super(formatApiErrorMessage(init), init.cause === undefined ? undefined : { cause: init.cause })
@@ -45,6 +53,7 @@ export class ApiError extends Error {
     this.data = init.data
     this.status = init.status
     this.statusText = init.statusText
+    this.invalidAnswer = init.invalidAnswer
   }
 
   /** Same as `status`; kept for callers that read either name. */

@@ -176,6 +176,18 @@ describe('repetition after a server or network failure', () => {
     expect(backend.requests).toHaveLength(1)
   })
 
+  it('repeats a GET once whose load the browser dropped by itself', async () => {
+    const answers: Array<() => Response> = [
+      () => {
+        throw new DOMException('Load cancelled', 'AbortError')
+      },
+      () => reply(200, { ok: true }),
+    ]
+    const { apiFetcher, backend } = setup(() => (answers.shift() ?? (() => reply(500)))())
+    await expect(apiFetcher('/api/v1/auth/me')).resolves.toEqual({ ok: true })
+    expect(backend.requests).toHaveLength(2)
+  })
+
   it('does not repeat an aborted request', async () => {
     const { apiFetcher, backend } = setup(() => reply(200, {}))
     const controller = new AbortController()
@@ -284,5 +296,29 @@ describe('access-token refresh on 401', () => {
       '{"refreshToken":"old-refresh"}',
       '{"refreshToken":"new-refresh"}',
     ])
+  })
+
+  it.each<[string, Responder]>([
+    ['gets no answer', () => Promise.reject(new TypeError('Load failed'))],
+    ['meets a server failure', () => reply(503)],
+  ])('keeps the session when the refresh %s', async (_name, refreshAnswer) => {
+    const { apiFetcher, memory, onSessionExpired } = setup((request) => (request.url === REFRESH_URL ? refreshAnswer(request) : reply(401)))
+    await expect(apiFetcher('/api/v1/x', { method: 'POST', body: {} })).rejects.toMatchObject({ url: REFRESH_URL })
+    expect(onSessionExpired).not.toHaveBeenCalled()
+    expect(memory.snapshot()).toEqual(SIGNED_IN)
+  })
+
+  it.each([
+    ['no access token', { refreshToken: 'r', user: REFRESHED.user }, 'accessToken'],
+    ['no user', { accessToken: 'a', refreshToken: 'r' }, 'user'],
+    ['text', 'Service temporarily unavailable', 'Invalid type'],
+  ])('ends the session when the refresh answer has %s', async (_name, answer, problem) => {
+    const { apiFetcher, memory, onSessionExpired } = setup((request) => (request.url === REFRESH_URL ? reply(200, answer, typeof answer === 'string' ? 'text/html' : undefined) : reply(401)))
+    const error = await apiFetcher('/api/v1/x').catch((e: unknown) => e)
+    expect(error).toBeInstanceOf(ApiError)
+    expect((error as ApiError).message).toContain(`[POST] "${REFRESH_URL}": 200 OK, unexpected answer: `)
+    expect((error as ApiError).invalidAnswer).toContain(problem)
+    expect(onSessionExpired).toHaveBeenCalledTimes(1)
+    expect(memory.snapshot()).toEqual({ current_provider_id: 'clinic-1' })
   })
 })

@@ -1,13 +1,21 @@
 import { ApiError } from './ApiError'
 import {
-  AUTH_TOKEN_KEY,
   CURRENT_PROVIDER_ID_KEY,
   lazyLocalStorage,
   readStoredValue,
   type KeyValueStorage,
 } from './authStorage'
-import { createRefreshCoordinator, REFRESH_PATH } from './refreshCoordinator'
+import { checkAnswer, type AnswerSchema } from './answerSchema'
+import { authResponseSchema } from '../session/authRecords'
 import { readErrorBody, readResponseBody } from './responseBody'
+import {
+  createTokenProvider,
+  REFRESH_PATH,
+  type IssuedTokens,
+  type RefreshLocks,
+  type StorageChangeSource,
+  type TokenProvider,
+} from './tokenProvider'
 import { joinBaseUrl, withQuery, type QueryParams } from './url'
 
 export type HttpMethod = 'GET' | 'HEAD' | 'POST' | 'PUT' | 'PATCH' | 'DELETE' | 'OPTIONS'
@@ -25,10 +33,19 @@ export interface ApiRequestOptions {
   body?: ApiBody | null
   headers?: HeadersInit
   signal?: AbortSignal
+  /**
+   * The shape a successful answer must have. An answer that does not match fails with an
+   * `ApiError` naming what is wrong; a matching one resolves with the schema's output.
+   */
+  schema?: AnswerSchema
 }
 
 /** Performs one backend call and resolves with the parsed response body. */
-export type ApiFetcher = <T = unknown>(path: string, options?: ApiRequestOptions) => Promise<T>
+export interface ApiFetcher {
+  <T = unknown>(path: string, options?: ApiRequestOptions): Promise<T>
+  /** The access token this fetcher sends, shared with live connections. */
+  readonly tokens: TokenProvider
+}
 
 export type FetchFunction = (url: string, init: RequestInit) => Promise<Response>
 
@@ -39,8 +56,14 @@ export interface ApiFetcherOptions {
   storage?: KeyValueStorage
   /** @default the platform `fetch` */
   fetch?: FetchFunction
-  /** Called when a token refresh fails, after the stored sign-in has been removed. */
+  /** Called when the backend refuses a token refresh, after the stored sign-in has been removed. */
   onSessionExpired?: () => void
+  /** @default `navigator.locks` */
+  locks?: RefreshLocks | null
+  /** @default the window's `storage` events */
+  otherWindows?: StorageChangeSource | null
+  /** True while the page is being left: tokens are not written then. */
+  isLeaving?: () => boolean
 }
 
 /** Methods that change data: never repeated after a server or network failure. */
@@ -55,9 +78,12 @@ function isJsonBody(body: unknown): body is object {
   return typeof Reflect.get(body, 'toJSON') === 'function'
 }
 
-function isAbortFailure(cause: unknown, signal: AbortSignal | null | undefined): boolean {
-  if (signal?.aborted) return true
-  return typeof cause === 'object' && cause !== null && Reflect.get(cause, 'name') === 'AbortError'
+/**
+ * Only the caller's own abort counts as one. A request the browser gave up by itself (the
+ * engine dropping its load, a connection reset) got no answer and may be sent once more.
+ */
+function isCallerAbort(signal: AbortSignal | null | undefined): boolean {
+  return signal?.aborted === true
 }
 
 function discardBody(response: Response): void {
@@ -85,7 +111,7 @@ export function createApiFetcher(options: ApiFetcherOptions = {}): ApiFetcher {
     try {
       response = await fetchImpl(url, init)
     } catch (cause) {
-      if (repeatsLeft > 0 && !isAbortFailure(cause, init.signal)) {
+      if (repeatsLeft > 0 && !isCallerAbort(init.signal)) {
         return send(url, init, method, repeatsLeft - 1)
       }
       throw new ApiError({ method, url, cause })
@@ -97,34 +123,42 @@ export function createApiFetcher(options: ApiFetcherOptions = {}): ApiFetcher {
     return response
   }
 
-  async function readResult(response: Response, method: string, url: string): Promise<unknown> {
-    if (response.status >= 400) {
+  async function readResult(response: Response, method: string, url: string, schema?: AnswerSchema): Promise<unknown> {
+    const { status, statusText } = response
+    if (status >= 400) {
       const data = await readErrorBody(response, method)
-      throw new ApiError({ method, url, status: response.status, statusText: response.statusText, data })
+      throw new ApiError({ method, url, status, statusText, data })
     }
-    return readResponseBody(response, method)
+    const body = await readResponseBody(response, method)
+    if (schema === undefined) return body
+    const checked = checkAnswer(schema, body)
+    if (!checked.ok) throw new ApiError({ method, url, status, statusText, data: body, invalidAnswer: checked.problem })
+    return checked.value
   }
 
-  async function requestRefresh(refreshToken: string): Promise<unknown> {
+  async function requestRefresh(refreshToken: string): Promise<IssuedTokens> {
     const url = joinBaseUrl(baseUrl, REFRESH_PATH)
     const init: RequestInit = {
       method: 'POST',
       headers: { 'content-type': 'application/json', accept: 'application/json' },
       body: JSON.stringify({ refreshToken }),
     }
-    return readResult(await send(url, init, 'POST', 0), 'POST', url)
+    return (await readResult(await send(url, init, 'POST', 0), 'POST', url, authResponseSchema)) as IssuedTokens
   }
 
-  const refresh = createRefreshCoordinator({
+  const tokens = createTokenProvider({
     storage,
     requestRefresh,
     onSessionExpired: options.onSessionExpired,
+    locks: options.locks,
+    otherWindows: options.otherWindows,
+    isLeaving: options.isLeaving,
   })
 
   function requestHeaders(extra: HeadersInit | undefined, jsonBody: boolean): Headers {
     // Read at the start of every request, so a refreshed token or a new clinic applies at once.
     const headers = new Headers()
-    const token = readStoredValue(storage, AUTH_TOKEN_KEY)
+    const token = tokens.accessToken()
     if (token !== null) headers.set('Authorization', `Bearer ${token}`)
     const providerId = readStoredValue(storage, CURRENT_PROVIDER_ID_KEY)
     if (providerId !== null) headers.set('X-Provider-Id', providerId)
@@ -150,17 +184,18 @@ export function createApiFetcher(options: ApiFetcherOptions = {}): ApiFetcher {
     if (request.signal) init.signal = request.signal
     const repeats = changesData ? 0 : 1
 
+    const sentToken = headers.get('Authorization')?.replace(/^Bearer /, '') ?? null
     let response = await send(url, init, method, repeats)
-    if (response.status === 401 && refresh.canRefresh(url)) {
+    if (response.status === 401 && tokens.canRefresh(url)) {
       discardBody(response)
-      const accessToken = await refresh.refreshAccessToken()
+      const accessToken = await tokens.refreshAccessToken(sentToken)
       const renewed = new Headers(headers)
       renewed.set('Authorization', `Bearer ${accessToken}`)
       // The outcome of this one repetition is the caller's, whatever it is: a 401 here is final.
       response = await send(url, { ...init, headers: renewed }, method, repeats)
     }
-    return readResult(response, method, url)
+    return readResult(response, method, url, request.schema)
   }
 
-  return apiFetcher as ApiFetcher
+  return Object.assign(apiFetcher, { tokens }) as ApiFetcher
 }

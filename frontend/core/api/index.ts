@@ -1,3 +1,4 @@
+// The transport to the backend: fetcher, failures, token refresh, URL and query building.
 export { ApiError, formatApiErrorMessage, isApiError, type ApiErrorInit } from './ApiError'
 export {
   createApiFetcher,
@@ -15,18 +16,17 @@ export {
   CURRENT_PROVIDER_ID_KEY,
   type KeyValueStorage,
 } from './authStorage'
-export { createApi, type Api } from './createApi'
-export { createRefreshCoordinator, type RefreshCoordinator, type RefreshCoordinatorOptions } from './refreshCoordinator'
-export { createRepositoryCall, type RepositoryCall } from './repositories/call'
-export type { AppointmentRepository } from './repositories/appointment'
-export type { AuthRepository } from './repositories/auth'
-export type { CareGuideRepository } from './repositories/careGuide'
-export type { ChatRepository } from './repositories/chat'
-export type { DeviceTokenRepository } from './repositories/deviceToken'
-export type { InventoryRepository } from './repositories/inventory'
-export type { NotificationRepository } from './repositories/notification'
-export type { ProviderRepository } from './repositories/provider'
-export type { ReminderRepository } from './repositories/reminder'
-export type { StaffRepository } from './repositories/staff'
+export {
+  createTokenProvider,
+  isRefusal,
+  SessionEndedError,
+  type IssuedTokens,
+  type TokenChangeOrigin,
+  type TokenListener,
+  type TokenProvider,
+  type TokenProviderOptions,
+} from './tokenProvider'
+export { checkAnswer, describeIssues, pageSchema, recordListSchema, recordSchema, type AnswerSchema } from './answerSchema'
+export { createRepositoryCall, fileForm, segment, type RepositoryCall } from './repositoryCall'
+export type { ApiRecord, Page } from './records'
 export { buildQueryString, joinBaseUrl, type QueryParams, type QueryRecord, type QueryScalar, type QueryValue } from './url'
-export type * from './types'

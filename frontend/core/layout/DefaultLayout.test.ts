@@ -1,16 +1,17 @@
 import { flushPromises, mount } from '@vue/test-utils'
 import { createPinia, setActivePinia } from 'pinia'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import { defineComponent } from 'vue'
+import { defineComponent, h } from 'vue'
 import { createMemoryHistory, createRouter } from 'vue-router'
 import { createFakeBackend, reply } from '../api/testing/fakeBackend'
 import { createApiClient, setApiClient } from '../app/installApi'
 import { useAuthStore } from '../session/authStore'
 import type { AuthUser } from '../session/types'
 import DefaultLayout from './DefaultLayout.vue'
-import { enable } from './pushRegistration'
+import { registerHeaderAction, registerSignedInHook } from './layoutExtensions'
 
-vi.mock('./pushRegistration', () => ({ enable: vi.fn(async () => {}) }))
+const enable = vi.fn(async () => {})
+registerSignedInHook({ id: 'push', run: enable })
 
 const lan: AuthUser = {
   email: 'lan@clinic.vn',
@@ -36,7 +37,7 @@ describe('DefaultLayout push start', () => {
   beforeEach(() => {
     const backend = createFakeBackend(() => reply(200, { name: 'An Bình' }))
     setApiClient(createApiClient({ baseUrl: 'http://backend.test', fetch: backend.fetch }))
-    vi.mocked(enable).mockClear()
+    enable.mockClear()
   })
   afterEach(() => setApiClient(null))
 
@@ -57,6 +58,27 @@ describe('DefaultLayout push start', () => {
     auth.setUser({ ...lan, fullName: 'Lan Nguyễn' })
     await flushPromises()
     expect(enable).toHaveBeenCalledTimes(1)
+    wrapper.unmount()
+  })
+})
+
+describe('DefaultLayout extension points', () => {
+  beforeEach(() => {
+    setApiClient(createApiClient({ baseUrl: 'http://backend.test', fetch: createFakeBackend(() => reply(200, {})).fetch }))
+  })
+  afterEach(() => setApiClient(null))
+
+  it('shows the header actions areas register, in their order, and drops one that unregisters', async () => {
+    const action = (text: string) => () => h('button', { 'data-action': text }, text)
+    const unregisterBell = registerHeaderAction({ id: 'bell', component: action('bell'), order: 2 })
+    const unregisterHelp = registerHeaderAction({ id: 'help', component: action('help'), order: 1 })
+    const { wrapper } = await mountLayout(lan)
+    const shown = () => wrapper.findAll('[data-testid="notification-bell-slot"] [data-action]').map((node) => node.text())
+    expect(shown()).toEqual(['help', 'bell'])
+    unregisterHelp()
+    await flushPromises()
+    expect(shown()).toEqual(['bell'])
+    unregisterBell()
     wrapper.unmount()
   })
 })

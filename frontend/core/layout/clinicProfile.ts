@@ -1,6 +1,6 @@
 import type { Ref } from 'vue'
 import { useSharedState } from '@ui/utils/sharedState'
-import type { ProviderProfile } from '../api/types'
+import type { ProviderProfile } from './clinicProfileRepository'
 
 /** Key of the application-wide value that holds the current clinic's profile. */
 export const CLINIC_PROFILE_KEY = 'clinic_profile'

@@ -4,6 +4,7 @@ import { defineComponent } from 'vue'
 import { createMemoryHistory, createRouter, type Router } from 'vue-router'
 import { createFakeBackend, deferred, reply, type RecordedRequest, type Responder } from '../api/testing/fakeBackend'
 import { createApiClient, setApiClient } from '../app/installApi'
+import { resetPageLifecycle, watchPageLifecycle } from '../app/pageLifecycle'
 import { setAppRouter } from '../router/appNavigation'
 import { useAuthStore } from './authStore'
 import type { AuthUser } from './types'
@@ -52,6 +53,7 @@ describe('useAuthStore', () => {
     sessionStorage.clear()
   })
   afterEach(() => {
+    resetPageLifecycle()
     setApiClient(null)
     setAppRouter(null)
     vi.restoreAllMocks()
@@ -113,6 +115,51 @@ describe('useAuthStore', () => {
       await vi.waitFor(() => expect(backend.requests.map(path)).toContain('/api/v1/auth/logout'))
     })
 
+    it.each<[string, Responder]>([
+      ['gets no answer', () => Promise.reject(new TypeError('Load failed'))],
+      ['is dropped by the browser', () => Promise.reject(new DOMException('Load cancelled', 'AbortError'))],
+      ['meets a server failure', () => reply(503)],
+      ['gets an answer of another shape', () => reply(200, '<html>portal</html>', 'text/html')],
+    ])('keeps the sign-in and the cached user when the current-user call %s', async (_case, answer) => {
+      const stored = { auth_token: 'access', auth_refresh_token: 'refresh', auth_user: JSON.stringify(lan), current_provider_id: 'p1' }
+      storeSignIn(stored)
+      vi.spyOn(console, 'warn').mockImplementation(() => {})
+      let working = false
+      const { auth, backend, router } = setUp((request) => (working ? reply(200, { ...lan, fullName: 'Lan (fresh)' }) : answer(request)))
+      await router.push('/customers')
+      await auth.rehydrate()
+
+      expect(auth.isRehydrated).toBe(true)
+      expect(auth.isAuthenticated).toBe(true)
+      expect(auth.serverUnreachable).toBe(true)
+      expect(auth.user?.fullName).toBe('Lan')
+      expect({ ...localStorage }).toEqual(stored)
+      expect(backend.requests.map(path)).not.toContain('/api/v1/auth/logout')
+      expect(router.currentRoute.value.path).toBe('/customers')
+
+      // Once the backend answers again, the next check confirms the sign-in.
+      working = true
+      await auth.confirmSession()
+      expect(auth.serverUnreachable).toBe(false)
+      expect(auth.user?.fullName).toBe('Lan (fresh)')
+    })
+
+    it('writes nothing when the page is left while the current-user call is pending', async () => {
+      const stored = { auth_token: 'access', auth_refresh_token: 'refresh', auth_user: JSON.stringify(lan), current_provider_id: 'p1' }
+      storeSignIn(stored)
+      vi.spyOn(console, 'warn').mockImplementation(() => {})
+      watchPageLifecycle()
+      const answer = deferred<Response>()
+      const { auth, backend } = setUp(() => answer.promise)
+      const done = auth.rehydrate()
+      await vi.waitFor(() => expect(backend.requests).toHaveLength(1))
+      window.dispatchEvent(new Event('beforeunload'))
+      answer.resolve(reply(404, { message: 'gone' }))
+      await done
+      expect({ ...localStorage }).toEqual(stored)
+      expect(backend.requests.map(path)).toEqual(['/api/v1/auth/me'])
+    })
+
     it.each([
       ['only the access token', { auth_token: 'access' }, true],
       ['only the refresh token', { auth_refresh_token: 'refresh' }, false],
@@ -162,6 +209,39 @@ describe('useAuthStore', () => {
       expect(localStorage.getItem('auth_user')).toBeNull()
       expect(localStorage.getItem('current_provider_id')).toBe('p2')
       await vi.waitFor(() => expect(router.currentRoute.value.path).toBe('/login'))
+    })
+  })
+
+  describe('other windows', () => {
+    it('a sign-out in another window signs this one out without writing or calling anything', async () => {
+      storeSignIn({ auth_token: 'a1', auth_refresh_token: 'r1', auth_user: JSON.stringify(lan), current_provider_id: 'p1' })
+      sessionStorage.setItem('filters:v2:customers', '{}')
+      const { auth, backend, router } = setUp(() => reply(200, lan))
+      await auth.rehydrate()
+      await router.push('/customers')
+
+      // The other window removes the tokens; this one hears of it through a storage event.
+      for (const key of ['auth_token', 'auth_refresh_token', 'auth_user']) localStorage.removeItem(key)
+      window.dispatchEvent(new StorageEvent('storage', { key: 'auth_token', oldValue: 'a1', newValue: null, storageArea: localStorage }))
+
+      expect(auth.isAuthenticated).toBe(false)
+      expect(auth.user).toBeNull()
+      expect(auth.currentProviderId).toBe('p1')
+      expect(sessionStorage.getItem('filters:v2:customers')).toBeNull()
+      await vi.waitFor(() => expect(router.currentRoute.value.path).toBe('/login'))
+      expect(backend.requests.map(path)).toEqual(['/api/v1/auth/me'])
+    })
+
+    it('a refresh in another window hands this one the new token', async () => {
+      storeSignIn({ auth_token: 'a1', auth_refresh_token: 'r1', auth_user: JSON.stringify(lan) })
+      const { auth } = setUp(() => reply(200, lan))
+      await auth.rehydrate()
+      localStorage.setItem('auth_token', 'a2')
+      localStorage.setItem('auth_refresh_token', 'r2')
+      window.dispatchEvent(new StorageEvent('storage', { key: 'auth_token', oldValue: 'a1', newValue: 'a2', storageArea: localStorage }))
+      expect(auth.token).toBe('a2')
+      expect(auth.refreshToken).toBe('r2')
+      expect(auth.isAuthenticated).toBe(true)
     })
   })
 

@@ -1,16 +1,11 @@
 import { defineStore } from 'pinia'
 import { computed, ref } from 'vue'
-import { useApi } from '../app/installApi'
+import { installedTokens, useTokens } from '../app/installApi'
+import { useAuthRepository } from './authRepository'
+import { isPageLeaving } from '../app/pageLifecycle'
 import { clearPersistedFilters } from '../filters/usePersistedFilters'
 import { getAppRouter, navigateTo } from '../router/appNavigation'
-import {
-  authFailureMessage,
-  autoSelectedProviderId,
-  isAuthResponseRecord,
-  isAuthUserRecord,
-  isProviderOwner,
-  safeRedirectPath,
-} from './sessionRules'
+import { authFailureMessage, autoSelectedProviderId, isProviderOwner, isSessionRefused, safeRedirectPath } from './sessionRules'
 import { browserLocalStorage, browserSessionStorage } from '../app/browserStorage'
 import {
   AUTH_REFRESH_TOKEN_KEY,
@@ -28,20 +23,15 @@ function parseStoredUser(raw: string | null): AuthUser | null {
   return typeof parsed === 'object' && parsed !== null && !Array.isArray(parsed) ? (parsed as AuthUser) : null
 }
 
+/** Writes the sign-in to storage, except while the page is being left. */
+function writeSession(storage: Storage | undefined, key: string, value: string | null): void {
+  if (isPageLeaving()) return
+  writeStorage(storage, key, value)
+}
+
 /** The "redirect" query parameter of the route being shown. */
 function currentRedirectQuery(): unknown {
   return getAppRouter()?.currentRoute.value.query.redirect
-}
-
-class IncompleteAnswerError extends Error {
-  override readonly name = 'IncompleteAnswerError'
-}
-
-/** Runs a sign-in call and accepts only a complete auth response. */
-async function signInCall(call: () => Promise<unknown>): Promise<AuthResponse> {
-  const answer = await call()
-  if (!isAuthResponseRecord(answer)) throw new IncompleteAnswerError('The sign-in answer lacks the tokens or the user')
-  return answer
 }
 
 async function goTo(path: string): Promise<void> {
@@ -61,7 +51,14 @@ export const useAuthStore = defineStore('auth', () => {
   const user = ref<AuthUser | null>(null)
   const currentProviderId = ref<string | null>(readStorage(storage, CURRENT_PROVIDER_ID_KEY))
   const isRehydrated = ref(false)
+  /**
+   * True while the stored sign-in could not be confirmed because the backend did not answer
+   * (no network, a cancelled call, a server failure). The user stays signed in with the cached
+   * record; the check runs again when the network returns or on the next navigation.
+   */
+  const serverUnreachable = ref(false)
   let rehydration: Promise<void> | null = null
+  let confirmation: Promise<void> | null = null
 
   const isAuthenticated = computed(() => typeof token.value === 'string' && token.value.length > 0)
   /** Whether the user owns the current clinic. */
@@ -69,7 +66,7 @@ export const useAuthStore = defineStore('auth', () => {
 
   function setCurrentProviderId(providerId: string): void {
     currentProviderId.value = providerId
-    writeStorage(storage, CURRENT_PROVIDER_ID_KEY, providerId)
+    writeSession(storage, CURRENT_PROVIDER_ID_KEY, providerId)
   }
 
   function selectProviderFor(signedIn: AuthUser): void {
@@ -79,15 +76,14 @@ export const useAuthStore = defineStore('auth', () => {
 
   function setUser(next: AuthUser): void {
     user.value = next
-    writeStorage(storage, AUTH_USER_KEY, JSON.stringify(next))
+    writeSession(storage, AUTH_USER_KEY, JSON.stringify(next))
   }
 
   function storeAuthResponse(answer: AuthResponse): void {
     token.value = answer.accessToken
     refreshToken.value = answer.refreshToken
-    writeStorage(storage, AUTH_TOKEN_KEY, answer.accessToken)
-    writeStorage(storage, AUTH_REFRESH_TOKEN_KEY, answer.refreshToken)
-    setUser(answer.user)
+    useTokens().store({ accessToken: answer.accessToken, refreshToken: answer.refreshToken, user: answer.user })
+    user.value = answer.user
     selectProviderFor(answer.user)
   }
 
@@ -95,10 +91,10 @@ export const useAuthStore = defineStore('auth', () => {
    * Runs a sign-in call; on success stores its answer and goes to `destination`, on failure
    * stores nothing and reports the backend's message, the error's own text or `fallback`.
    */
-  async function signInWith(call: () => Promise<unknown>, fallback: string, destination: () => string): Promise<AuthResult> {
+  async function signInWith(call: () => Promise<AuthResponse>, fallback: string, destination: () => string): Promise<AuthResult> {
     let answer: AuthResponse
     try {
-      answer = await signInCall(call)
+      answer = await call()
     } catch (error) {
       return { success: false, error: authFailureMessage(error, fallback) }
     }
@@ -109,21 +105,29 @@ export const useAuthStore = defineStore('auth', () => {
 
   /** Trades a Google ID token for the portal's tokens and goes to the requested screen. */
   function loginWithGoogle(idToken: string, requiredRole?: StaffRole): Promise<AuthResult> {
-    return signInWith(() => useApi().auth.loginWithGoogle(idToken, requiredRole), 'Google login failed', () =>
+    return signInWith(() => useAuthRepository().loginWithGoogle(idToken, requiredRole), 'Google login failed', () =>
       safeRedirectPath(currentRedirectQuery()),
     )
   }
 
   /** Joins a clinic through an invitation and signs in as the invited account. */
   function acceptStaffInvite(inviteToken: string, idToken: string): Promise<AuthResult> {
-    return signInWith(() => useApi().auth.acceptStaffInvite(inviteToken, idToken), 'Chấp nhận lời mời thất bại', () => '/')
+    return signInWith(() => useAuthRepository().acceptStaffInvite(inviteToken, idToken), 'Chấp nhận lời mời thất bại', () => '/')
   }
 
-  function clearAuthState(): void {
+  function forgetSignIn(): void {
     token.value = null
     refreshToken.value = null
     user.value = null
+    serverUnreachable.value = false
+  }
+
+  function clearAuthState(): void {
+    forgetSignIn()
     currentProviderId.value = null
+    if (isPageLeaving()) return
+    const tokens = installedTokens()
+    if (tokens) tokens.clear()
     for (const key of [AUTH_TOKEN_KEY, AUTH_REFRESH_TOKEN_KEY, AUTH_USER_KEY, CURRENT_PROVIDER_ID_KEY]) {
       writeStorage(storage, key, null)
     }
@@ -141,7 +145,7 @@ export const useAuthStore = defineStore('auth', () => {
     await goTo('/login')
     if (!liveRefreshToken) return
     try {
-      await useApi().auth.logout(liveRefreshToken, false)
+      await useAuthRepository().logout(liveRefreshToken, false)
     } catch (error) {
       console.error('Failed to log out from backend:', error)
     }
@@ -152,10 +156,50 @@ export const useAuthStore = defineStore('auth', () => {
    * user: forget them here too (the clinic choice stays for the next sign-in) and go to sign-in.
    */
   function endExpiredSession(): void {
-    token.value = null
-    refreshToken.value = null
-    user.value = null
+    forgetSignIn()
     void goTo('/login')
+  }
+
+  /** Another window signed out (or its refresh was refused): follow it without writing anything. */
+  function followSignOutElsewhere(): void {
+    if (!isAuthenticated.value) return
+    forgetSignIn()
+    currentProviderId.value = readStorage(storage, CURRENT_PROVIDER_ID_KEY)
+    clearPersistedFilters(browserSessionStorage())
+    void goTo('/login')
+  }
+
+  /**
+   * Asks the backend who is signed in. Signs out only when the backend refuses the session;
+   * when it cannot be reached the stored sign-in and the cached user stay, and the layout says so.
+   */
+  async function askCurrentUser(): Promise<void> {
+    try {
+      const current = await useAuthRepository().me()
+      serverUnreachable.value = false
+      setUser(current)
+      selectProviderFor(current)
+    } catch (error) {
+      if (isPageLeaving()) return
+      if (isSessionRefused(error)) {
+        console.warn('The backend refused the stored sign-in:', error)
+        // A refused token refresh has already signed out (keeping the clinic choice); otherwise sign
+        // out here. Not awaited: the navigation to "/login" may have to wait for this very restore.
+        if (isAuthenticated.value) void logout()
+        return
+      }
+      console.warn('Could not confirm the sign-in, keeping it:', error)
+      if (isAuthenticated.value) serverUnreachable.value = true
+    }
+  }
+
+  /** Confirms the stored sign-in again; concurrent calls share one check. */
+  function confirmSession(): Promise<void> {
+    if (!isAuthenticated.value) return Promise.resolve()
+    confirmation ??= askCurrentUser().finally(() => {
+      confirmation = null
+    })
+    return confirmation
   }
 
   async function restoreSession(): Promise<void> {
@@ -166,28 +210,27 @@ export const useAuthStore = defineStore('auth', () => {
       token.value = storedToken
       refreshToken.value = storedRefresh
       restoreCachedUser()
-      try {
-        const current: unknown = await useApi().auth.me()
-        if (!isAuthUserRecord(current)) throw new IncompleteAnswerError('The current-user answer is not a user record')
-        setUser(current)
-        selectProviderFor(current)
-      } catch (error) {
-        console.warn('Restoring the sign-in failed:', error)
-        // A failed token refresh has already signed out (keeping the clinic choice); otherwise sign
-        // out here. Not awaited: the navigation to "/login" may have to wait for this very restore.
-        if (isAuthenticated.value) void logout()
-      }
+      await confirmSession()
     } finally {
       isRehydrated.value = true
     }
   }
+
+  installedTokens()?.subscribe((accessToken, origin) => {
+    if (origin !== 'other-window') return
+    if (accessToken === null) followSignOutElsewhere()
+    else if (isAuthenticated.value) {
+      token.value = accessToken
+      refreshToken.value = readStorage(storage, AUTH_REFRESH_TOKEN_KEY)
+    }
+  })
 
   function restoreCachedUser(): void {
     try {
       user.value = parseStoredUser(readStorage(storage, AUTH_USER_KEY))
     } catch (error) {
       console.warn('Failed to parse cached auth_user, clearing it:', error)
-      writeStorage(storage, AUTH_USER_KEY, null)
+      writeSession(storage, AUTH_USER_KEY, null)
       user.value = null
     }
   }
@@ -207,6 +250,7 @@ export const useAuthStore = defineStore('auth', () => {
     user,
     currentProviderId,
     isRehydrated,
+    serverUnreachable,
     isAuthenticated,
     isOwner,
     setCurrentProviderId,
@@ -215,6 +259,7 @@ export const useAuthStore = defineStore('auth', () => {
     logout,
     clearAuthState,
     endExpiredSession,
+    confirmSession,
     rehydrate,
     setUser,
   }

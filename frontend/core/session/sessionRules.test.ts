@@ -1,9 +1,10 @@
 import { describe, expect, it } from 'vitest'
 import { ApiError } from '../api/ApiError'
+import { SessionEndedError } from '../api/tokenProvider'
 import {
   authFailureMessage,
   autoSelectedProviderId,
-  isAuthResponseRecord,
+  isSessionRefused,
   isProviderMember,
   isProviderOwner,
   safeRedirectPath,
@@ -90,15 +91,21 @@ describe('staffRoleLabel', () => {
   })
 })
 
-describe('answer checks', () => {
-  const user = { email: 'lan@clinic.vn', fullName: 'Lan', avatarUrl: null }
+describe('whether a failed current-user call refuses the sign-in', () => {
+  const answered = (status: number, statusText = '') => new ApiError({ method: 'GET', url: '/api/v1/auth/me', status, statusText })
   it.each<[string, unknown, boolean]>([
-    ['a complete answer', { accessToken: 'a', refreshToken: 'r', user }, true],
-    ['no access token', { refreshToken: 'r', user }, false],
-    ['an empty refresh token', { accessToken: 'a', refreshToken: '', user }, false],
-    ['no user', { accessToken: 'a', refreshToken: 'r' }, false],
-    ['an empty body', undefined, false],
-  ])('%s is an auth response: %s', (_case, value, expected) => {
-    expect(isAuthResponseRecord(value)).toBe(expected)
+    ['401 after a refresh', answered(401), true],
+    ['403', answered(403), true],
+    ['404', answered(404), true],
+    ['no answer', new ApiError({ method: 'GET', url: '/api/v1/auth/me', cause: new TypeError('Load failed') }), false],
+    ['500', answered(500), false],
+    ['503', answered(503), false],
+    ['408', answered(408), false],
+    ['429', answered(429), false],
+    ['an answer of another shape', new ApiError({ method: 'GET', url: '/me', status: 200, statusText: 'OK', invalidAnswer: 'email: Invalid type' }), false],
+    ['a sign-out in another window', new SessionEndedError(), false],
+    ['a programming error', new TypeError('x is undefined'), false],
+  ])('%s → %s', (_case, error, refused) => {
+    expect(isSessionRefused(error)).toBe(refused)
   })
 })

@@ -1,5 +1,5 @@
 import { isApiError } from '../api/ApiError'
-import type { AuthResponse, AuthUser, ProviderMembership, StaffRole } from './types'
+import type { AuthUser, ProviderMembership, StaffRole } from './types'
 
 /**
  * The clinic to work in after a sign-in or a restore: the current one while the user is
@@ -47,25 +47,20 @@ export function isProviderMember(user: Pick<AuthUser, 'providers'> | null | unde
   return (user?.providers ?? []).some((membership) => membership.providerId === providerId)
 }
 
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value)
-}
+/** Answers that say the attempt may work later rather than that the sign-in is refused. */
+const TRANSIENT_STATUSES = new Set([408, 425, 429])
 
-/** A user record as the auth endpoints answer with it (at least an e-mail field). */
-export function isAuthUserRecord(value: unknown): value is AuthUser {
-  return isRecord(value) && typeof value.email === 'string'
-}
-
-/** An auth response that carries both tokens and a user. */
-export function isAuthResponseRecord(value: unknown): value is AuthResponse {
-  return (
-    isRecord(value) &&
-    typeof value.accessToken === 'string' &&
-    value.accessToken !== '' &&
-    typeof value.refreshToken === 'string' &&
-    value.refreshToken !== '' &&
-    isAuthUserRecord(value.user)
-  )
+/**
+ * Whether a failed current-user call means the backend refused the stored sign-in: it answered
+ * with a client error (a 401 that a refresh could not mend, a 403, a 404). No answer, a
+ * cancelled call, a server failure or an answer of an unexpected shape mean only that the
+ * sign-in could not be confirmed now.
+ */
+export function isSessionRefused(error: unknown): boolean {
+  if (!isApiError(error)) return false
+  const status = error.status
+  if (status === undefined || error.invalidAnswer !== undefined) return false
+  return status >= 400 && status < 500 && !TRANSIENT_STATUSES.has(status)
 }
 
 function backendMessage(data: unknown): string | null {

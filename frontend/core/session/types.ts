@@ -1,5 +1,5 @@
-/** The sign-in records as the backend sends them; one definition shared with the API client. */
-export type { AuthResponse, AuthUser, InvitationPreview, ProviderMembership, StaffRole } from '../api/types'
+/** The sign-in records as the backend sends them, defined next to their schemas. */
+export type { AuthResponse, AuthUser, InvitationPreview, ProviderMembership, StaffRole } from './authRecords'
 
 /** Outcome of a sign-in or an invitation acceptance. */
 export type AuthResult = { success: true } | { success: false; error: string }

@@ -1,5 +1,5 @@
-import type { ApiBody, ApiFetcher, ApiRequestOptions, HttpMethod } from '../apiFetcher'
-import type { QueryParams } from '../url'
+import type { ApiBody, ApiFetcher, ApiRequestOptions, HttpMethod } from './apiFetcher'
+import type { QueryParams } from './url'
 
 /**
  * The one operation every repository method wraps: for GET (any letter case) `data` becomes

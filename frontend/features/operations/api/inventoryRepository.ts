@@ -1,14 +1,5 @@
-import type {
-  InventoryBatch,
-  InventoryBatchReceipt,
-  InventoryItem,
-  InventoryItemDraft,
-  InventoryUsage,
-  StockAdjustment,
-  SupplierDraft,
-  SupplierRecord,
-} from '../types'
-import { segment, type RepositoryCall } from './call'
+import { type RepositoryCall, segment, useRepositoryCall } from '@core'
+import type { SupplierRecord, SupplierDraft, InventoryItem, InventoryItemDraft, InventoryBatch, InventoryBatchReceipt, StockAdjustment, InventoryUsage } from './inventoryRecords'
 
 const SUPPLIERS = '/api/v1/inventory/suppliers'
 const ITEMS = '/api/v1/inventory/items'
@@ -38,3 +29,7 @@ export function createInventoryRepository(call: RepositoryCall) {
 }
 
 export type InventoryRepository = ReturnType<typeof createInventoryRepository>
+
+export function useInventoryRepository(): InventoryRepository {
+  return createInventoryRepository(useRepositoryCall())
+}

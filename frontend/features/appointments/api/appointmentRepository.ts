@@ -1,3 +1,4 @@
+import { pageSchema, recordSchema, segment, useRepositoryCall, type Page, type QueryRecord, type RepositoryCall } from '@core'
 import type {
   AppointmentCancellation,
   AppointmentChanges,
@@ -6,20 +7,18 @@ import type {
   AppointmentDecline,
   AppointmentRecord,
   BookingRecord,
-  Page,
   ReceiptRecord,
-} from '../types'
-import type { QueryRecord } from '../url'
-import { segment, type RepositoryCall } from './call'
+} from './appointmentRecords'
 
 const BASE = '/api/v1/appointments'
 
 export function createAppointmentRepository(call: RepositoryCall) {
   const at = (id: string, action = '') => `${BASE}/${segment(id)}${action}`
   return {
-    getAppointments: <F extends QueryRecord<F>>(filter?: F) => call<Page<AppointmentRecord>>('GET', BASE, filter ?? {}),
-    getAppointmentDetails: (id: string) => call<AppointmentRecord>('GET', at(id)),
-    getReceipt: (id: string) => call<ReceiptRecord>('GET', at(id, '/receipt')),
+    getAppointments: <F extends QueryRecord<F>>(filter?: F) =>
+      call<Page<AppointmentRecord>>('GET', BASE, filter ?? {}, { schema: pageSchema }),
+    getAppointmentDetails: (id: string) => call<AppointmentRecord>('GET', at(id), undefined, { schema: recordSchema }),
+    getReceipt: (id: string) => call<ReceiptRecord>('GET', at(id, '/receipt'), undefined, { schema: recordSchema }),
     createManualAppointment: (booking: BookingRecord) => call<AppointmentRecord>('POST', BASE, booking),
     confirmAppointment: (id: string, confirmation: AppointmentConfirmation) =>
       call<unknown>('PATCH', at(id, '/confirm'), confirmation),
@@ -36,3 +35,7 @@ export function createAppointmentRepository(call: RepositoryCall) {
 }
 
 export type AppointmentRepository = ReturnType<typeof createAppointmentRepository>
+
+export function useAppointmentRepository(): AppointmentRepository {
+  return createAppointmentRepository(useRepositoryCall())
+}

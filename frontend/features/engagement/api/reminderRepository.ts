@@ -1,6 +1,5 @@
-import type { Page, ReminderChanges, ReminderDraft, ReminderRecord, ReminderSuggestion, ReminderSummary } from '../types'
-import type { QueryRecord } from '../url'
-import { segment, type RepositoryCall } from './call'
+import { type Page, type QueryRecord, type RepositoryCall, segment, useRepositoryCall } from '@core'
+import type { ReminderRecord, ReminderDraft, ReminderChanges, ReminderSummary, ReminderSuggestion } from './engagementRecords'
 
 const BASE = '/api/v1/reminders'
 
@@ -19,3 +18,7 @@ export function createReminderRepository(call: RepositoryCall) {
 }
 
 export type ReminderRepository = ReturnType<typeof createReminderRepository>
+
+export function useReminderRepository(): ReminderRepository {
+  return createReminderRepository(useRepositoryCall())
+}

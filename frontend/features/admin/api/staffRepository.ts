@@ -1,5 +1,5 @@
-import type { StaffInvitation, StaffMember, StaffRole } from '../types'
-import { segment, type RepositoryCall } from './call'
+import { segment, useRepositoryCall, type RepositoryCall, type StaffRole } from '@core'
+import type { StaffMember, StaffInvitation } from './staffRecords'
 
 const BASE = '/api/v1/provider/staff'
 
@@ -21,3 +21,7 @@ export function createStaffRepository(call: RepositoryCall) {
 }
 
 export type StaffRepository = ReturnType<typeof createStaffRepository>
+
+export function useStaffRepository(): StaffRepository {
+  return createStaffRepository(useRepositoryCall())
+}

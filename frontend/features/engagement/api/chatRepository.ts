@@ -1,5 +1,5 @@
-import type { ChatMessage, Conversation } from '../types'
-import { segment, type RepositoryCall } from './call'
+import { type RepositoryCall, segment, useRepositoryCall } from '@core'
+import type { Conversation, ChatMessage } from './engagementRecords'
 
 const CONVERSATIONS = '/api/v1/chat/conversations'
 
@@ -14,3 +14,7 @@ export function createChatRepository(call: RepositoryCall) {
 }
 
 export type ChatRepository = ReturnType<typeof createChatRepository>
+
+export function useChatRepository(): ChatRepository {
+  return createChatRepository(useRepositoryCall())
+}

@@ -1,5 +1,5 @@
-import type { CareGuide, CareGuideCoverUpload, CareGuideDraft, CareGuideGenerationRequest } from '../types'
-import { fileForm, segment, type RepositoryCall } from './call'
+import { type RepositoryCall, fileForm, segment, useRepositoryCall } from '@core'
+import type { CareGuide, CareGuideDraft, CareGuideGenerationRequest, CareGuideCoverUpload } from './engagementRecords'
 
 const BASE = '/api/v1/care-guides'
 
@@ -21,3 +21,7 @@ export function createCareGuideRepository(call: RepositoryCall) {
 }
 
 export type CareGuideRepository = ReturnType<typeof createCareGuideRepository>
+
+export function useCareGuideRepository(): CareGuideRepository {
+  return createCareGuideRepository(useRepositoryCall())
+}

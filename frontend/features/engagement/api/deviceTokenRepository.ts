@@ -1,5 +1,5 @@
-import type { DevicePlatform } from '../types'
-import type { RepositoryCall } from './call'
+import { type RepositoryCall, useRepositoryCall } from '@core'
+import type { DevicePlatform } from './engagementRecords'
 
 export function createDeviceTokenRepository(call: RepositoryCall) {
   return {
@@ -13,3 +13,7 @@ export function createDeviceTokenRepository(call: RepositoryCall) {
 }
 
 export type DeviceTokenRepository = ReturnType<typeof createDeviceTokenRepository>
+
+export function useDeviceTokenRepository(): DeviceTokenRepository {
+  return createDeviceTokenRepository(useRepositoryCall())
+}

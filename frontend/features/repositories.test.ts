@@ -1,9 +1,41 @@
 import { describe, expect, it } from 'vitest'
-import { createApi, createApiFetcher, type Api } from './index'
-import { createRepositoryCall } from './repositories/call'
-import { createFakeBackend, createMemoryStorage, reply, type Responder } from './testing/fakeBackend'
+import { createApiFetcher, createRepositoryCall, isApiError, type ApiFetcher } from '@core'
+import { createFakeBackend, createMemoryStorage, reply, type Responder } from '@core/api/testing/fakeBackend'
+import { createAuthRepository } from '@core/session/authRepository'
+import { createStaffRepository } from './admin/api/staffRepository'
+import { createAppointmentRepository } from './appointments/api/appointmentRepository'
+import { createCustomerRepository } from './customers/api/customerRepository'
+import { createCareGuideRepository } from './engagement/api/careGuideRepository'
+import { createDeviceTokenRepository } from './engagement/api/deviceTokenRepository'
+import { createNotificationRepository } from './engagement/api/notificationRepository'
+import { createInventoryRepository } from './operations/api/inventoryRepository'
+import { createServiceRepository } from './operations/api/serviceRepository'
+import { createMedicalRecordRepository } from './records/api/medicalRecordRepository'
+
+/** Every area's repositories on one fetcher, as the screens get them. */
+function createApi(fetcher: ApiFetcher) {
+  const call = createRepositoryCall(fetcher)
+  return {
+    auth: createAuthRepository(call),
+    appointment: createAppointmentRepository(call),
+    customers: createCustomerRepository(call),
+    records: createMedicalRecordRepository(call),
+    services: createServiceRepository(call),
+    deviceToken: createDeviceTokenRepository(call),
+    notification: createNotificationRepository(call),
+    careGuide: createCareGuideRepository(call),
+    inventory: createInventoryRepository(call),
+    staff: createStaffRepository(call),
+  }
+}
+type Api = ReturnType<typeof createApi>
 
 const BASE = 'https://api.clinic.test'
+
+/** These cases look at the request only; an answer the stand-in does not shape for the call is fine. */
+function ignoreAnswerShape(error: unknown): void {
+  if (!isApiError(error) || error.invalidAnswer === undefined) throw error
+}
 
 function setup(responder: Responder = () => reply(200, {})) {
   const backend = createFakeBackend(responder)
@@ -25,10 +57,10 @@ describe('repositories', () => {
     ],
     ['appointment.assignStaff', (api) => api.appointment.assignStaff('a-1', null), 'PATCH', '/api/v1/appointments/a-1/assign-staff', { staffUserId: null }],
     ['appointment.markNoShow', (api) => api.appointment.markNoShow('a-1'), 'PATCH', '/api/v1/appointments/a-1/no-show', undefined],
-    ['provider.getPetMedicalRecordHistory', (api) => api.provider.getPetMedicalRecordHistory('p-1'), 'GET', '/api/v1/provider/pets/p-1/medical-record-history?page=0&size=10', undefined],
-    ['provider.getPetServiceHistory', (api) => api.provider.getPetServiceHistory('p-1', 2, 5), 'GET', '/api/v1/provider/pets/p-1/service-history?page=2&size=5', undefined],
-    ['provider.deleteMedicalRecordAttachment', (api) => api.provider.deleteMedicalRecordAttachment('r-1', 'f-1'), 'DELETE', '/api/v1/provider/medical-records/r-1/attachments/f-1', undefined],
-    ['provider.upsertProviderService', (api) => api.provider.upsertProviderService({ serviceId: 's' }), 'PUT', '/api/v1/provider/services', { serviceId: 's' }],
+    ['customers.getPetMedicalRecordHistory', (api) => api.customers.getPetMedicalRecordHistory('p-1'), 'GET', '/api/v1/provider/pets/p-1/medical-record-history?page=0&size=10', undefined],
+    ['customers.getPetServiceHistory', (api) => api.customers.getPetServiceHistory('p-1', 2, 5), 'GET', '/api/v1/provider/pets/p-1/service-history?page=2&size=5', undefined],
+    ['records.deleteMedicalRecordAttachment', (api) => api.records.deleteMedicalRecordAttachment('r-1', 'f-1'), 'DELETE', '/api/v1/provider/medical-records/r-1/attachments/f-1', undefined],
+    ['services.upsertProviderService', (api) => api.services.upsertProviderService({ serviceId: 's' }), 'PUT', '/api/v1/provider/services', { serviceId: 's' }],
     ['deviceToken.register', (api) => api.deviceToken.register('fcm-1'), 'POST', '/api/v1/device-tokens', { token: 'fcm-1', platform: 'WEB' }],
     ['notification.list', (api) => api.notification.list(), 'GET', '/api/v1/notifications?unreadOnly=false', undefined],
     ['careGuide.setPublished', (api) => api.careGuide.setPublished('g-1', true), 'PATCH', '/api/v1/care-guides/g-1/publish', { published: true }],
@@ -36,7 +68,7 @@ describe('repositories', () => {
     ['staff.updateStaffRole', (api) => api.staff.updateStaffRole('s-1', 'VET'), 'PATCH', '/api/v1/provider/staff/s-1/role', { staffRole: 'VET' }],
   ])('%s', async (_name, invoke, method, path, body) => {
     const { api, backend } = setup()
-    await invoke(api)
+    await invoke(api).catch(ignoreAnswerShape)
     const sent = backend.requests[0]
     expect(sent?.method).toBe(method)
     expect(sent?.url).toBe(`${BASE}${path}`)
@@ -52,7 +84,7 @@ describe('repositories', () => {
   it('uploads a file as a form with the single part "file"', async () => {
     const { api, backend } = setup()
     const picture = new File(['jpeg'], 'avatar.jpg', { type: 'image/jpeg' })
-    await api.auth.uploadAvatar(picture)
+    await api.auth.uploadAvatar(picture).catch(ignoreAnswerShape)
     const form = backend.requests[0]?.body
     expect(form).toBeInstanceOf(FormData)
     const parts = [...(form as FormData).entries()]

@@ -1,5 +1,5 @@
-import type { UserNotification } from '../types'
-import { segment, type RepositoryCall } from './call'
+import { type RepositoryCall, segment, useRepositoryCall } from '@core'
+import type { UserNotification } from './engagementRecords'
 
 const BASE = '/api/v1/notifications'
 
@@ -24,3 +24,7 @@ export function createNotificationRepository(call: RepositoryCall) {
 }
 
 export type NotificationRepository = ReturnType<typeof createNotificationRepository>
+
+export function useNotificationRepository(): NotificationRepository {
+  return createNotificationRepository(useRepositoryCall())
+}
