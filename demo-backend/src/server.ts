@@ -7,17 +7,31 @@ import { googleStandIns } from './google/standIns.ts'
 import { demoGoogleAccounts, demoIdTokenMinter, demoIdTokenVerifier, standInConfig } from './google/wiring.ts'
 import { gsiStandIn } from './gsi/routes.ts'
 import { providerRoutes } from './provider/routes.ts'
+import { appointmentRoutes } from './appointments/routes.ts'
+import { catalogueRoutes } from './catalogue/routes.ts'
+import { chatRoutes } from './chat/routes.ts'
+import { customerRoutes } from './customers/routes.ts'
+import { inventoryRoutes } from './inventory/routes.ts'
+import { StompBroker, type StompBrokerOptions } from './live/stompBroker.ts'
+import { reminderRoutes } from './reminders/routes.ts'
+import { staffRoutes } from './staff/routes.ts'
 import { DemoStore } from './store.ts'
 
 export interface DemoServer {
   app: FastifyInstance
   store: DemoStore
   tokens: TokenService
+  /** The live channel at "/ws"; it serves once the app listens. */
+  broker: StompBroker
 }
 
 export interface DemoServerOptions {
   /** Checks Google ID tokens presented to the sign-in endpoints; by default the stand-ins' own tokens. */
   verifyIdToken?: IdTokenVerifier
+  /** The backend's clock; tests pin it to make seeded times predictable. */
+  now?: () => number
+  /** Heart-beats the live channel offers (ms); 10 s both ways by default. */
+  stompHeartBeat?: StompBrokerOptions['heartBeat']
 }
 
 const refuseAllIdTokens: IdTokenVerifier = async () => {
@@ -37,8 +51,19 @@ function installErrorBodies(app: FastifyInstance): void {
 
 export async function buildServer(config: DemoConfig, options: DemoServerOptions = {}): Promise<DemoServer> {
   const app = Fastify({ logger: false })
-  const store = new DemoStore()
+  const store = new DemoStore(options.now)
   const tokens = new TokenService(config)
+  const broker = new StompBroker({
+    authenticate: (accessToken) => {
+      const userId = tokens.userForAccessToken(accessToken)
+      return store.data.users.some((user) => user.id === userId) ? userId : undefined
+    },
+    mayFollow: (userId, providerId) =>
+      store.data.memberships.some((membership) => membership.userId === userId && membership.providerId === providerId),
+    heartBeat: options.stompHeartBeat,
+  })
+  broker.attach(app.server)
+  app.addHook('onClose', async () => broker.close())
 
   await app.register(cors, {
     origin: (origin, callback) => {
@@ -61,6 +86,13 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
   const verifyIdToken = options.verifyIdToken ?? (google ? demoIdTokenVerifier(google) : refuseAllIdTokens)
   await app.register(authRoutes, { store, tokens, verifyIdToken })
   await app.register(providerRoutes, { store, tokens })
+  await app.register(appointmentRoutes, { store, tokens, publisher: broker })
+  await app.register(customerRoutes, { store, tokens })
+  await app.register(catalogueRoutes, { store, tokens })
+  await app.register(staffRoutes, { store, tokens })
+  await app.register(inventoryRoutes, { store, tokens })
+  await app.register(reminderRoutes, { store, tokens })
+  await app.register(chatRoutes, { store, tokens })
 
   if (config.enableTestRoutes) {
     app.post('/__test__/reset', async () => {
@@ -78,5 +110,5 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
     })
   }
 
-  return { app, store, tokens }
+  return { app, store, tokens, broker }
 }

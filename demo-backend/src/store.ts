@@ -4,11 +4,12 @@ import { createSeedData, type SeedData } from './seed/index.ts'
 export class DemoStore {
   data: SeedData
 
-  constructor() {
-    this.data = createSeedData()
+  /** @param now the clock of the backend (epoch milliseconds); tests may pin it. */
+  constructor(readonly now: () => number = Date.now) {
+    this.data = createSeedData(new Date(this.now()))
   }
 
   reset(): void {
-    this.data = createSeedData()
+    this.data = createSeedData(new Date(this.now()))
   }
 }

@@ -1,7 +1,22 @@
 /**
- * Deterministic sample data: two Vietnamese clinics and their staff. Every
- * reset starts again from exactly this state, so demos and tests are repeatable.
+ * Deterministic sample data: two Vietnamese clinics, their staff, customers and
+ * pets, services, appointments, stock, reminders and chats. Times are placed
+ * relative to the moment of seeding; every reset starts again from exactly this
+ * state, so demos and tests are repeatable.
  */
+import type { StoredAppointment } from '../appointments/model.ts'
+import type { CatalogueService, ProviderServiceConfig } from '../catalogue/model.ts'
+import type { StoredChatMessage } from '../chat/model.ts'
+import type { StoredCustomer } from '../customers/model.ts'
+import type { StoredBatch, StoredInventoryItem, StoredSupplier, StoredUsage } from '../inventory/model.ts'
+import type { ReminderWeekBaseline, StoredReminder } from '../reminders/model.ts'
+import { seedAppointments } from './appointments.ts'
+import { seedCatalogue } from './catalogue.ts'
+import { seedCustomers } from './customers.ts'
+import { seedChatMessages, seedReminders } from './engagement.ts'
+import { seedInventory } from './inventory.ts'
+import { seedClock } from './time.ts'
+
 export type StaffRole = 'OWNER' | 'VET' | 'RECEPTIONIST' | 'STAFF'
 
 export type ProviderType =
@@ -15,6 +30,16 @@ export type ProviderType =
   | 'RESCUE_ORG'
   | 'OTHER'
 
+/** One day of a clinic's week: `dayOfWeek` 1 is Monday, 7 Sunday; times are "HH:mm". */
+export interface DaySchedule {
+  dayOfWeek: number
+  isClosed: boolean
+  openTime: string | null
+  closeTime: string | null
+  lunchStart: string | null
+  lunchEnd: string | null
+}
+
 export interface SeedProvider {
   id: string
   name: string
@@ -24,6 +49,10 @@ export interface SeedProvider {
   email: string | null
   address: string | null
   logoUrl: string | null
+  workingHoursSchedule: DaySchedule[]
+  /** Earliest opening and latest closing over the week. */
+  workingHoursStart: string | null
+  workingHoursEnd: string | null
 }
 
 export interface SeedUser {
@@ -54,14 +83,48 @@ export interface SeedData {
   users: SeedUser[]
   memberships: SeedMembership[]
   invitations: SeedInvitation[]
+  customers: StoredCustomer[]
+  catalogue: CatalogueService[]
+  serviceConfigs: ProviderServiceConfig[]
+  appointments: StoredAppointment[]
+  inventoryItems: StoredInventoryItem[]
+  suppliers: StoredSupplier[]
+  batches: StoredBatch[]
+  usages: StoredUsage[]
+  reminders: StoredReminder[]
+  reminderBaselines: ReminderWeekBaseline[]
+  chatMessages: StoredChatMessage[]
 }
 
-/** Invitations expire relative to the moment the data are seeded. */
-function daysFromNow(days: number): string {
-  return new Date(Date.now() + days * 24 * 3600 * 1000).toISOString()
+function weekdays(open: string, close: string, lunch: [string, string] | null): DaySchedule[] {
+  return [1, 2, 3, 4, 5].map((dayOfWeek) => ({
+    dayOfWeek,
+    isClosed: false,
+    openTime: open,
+    closeTime: close,
+    lunchStart: lunch?.[0] ?? null,
+    lunchEnd: lunch?.[1] ?? null,
+  }))
 }
 
-export function createSeedData(): SeedData {
+const AN_BINH_WEEK: DaySchedule[] = [
+  ...weekdays('08:00', '18:00', ['12:00', '13:30']),
+  { dayOfWeek: 6, isClosed: false, openTime: '08:00', closeTime: '17:00', lunchStart: '12:00', lunchEnd: '13:00' },
+  { dayOfWeek: 7, isClosed: true, openTime: null, closeTime: null, lunchStart: null, lunchEnd: null },
+]
+
+const MAI_SPA_WEEK: DaySchedule[] = [
+  ...weekdays('09:00', '20:00', null),
+  { dayOfWeek: 6, isClosed: false, openTime: '08:30', closeTime: '20:00', lunchStart: null, lunchEnd: null },
+  { dayOfWeek: 7, isClosed: true, openTime: null, closeTime: null, lunchStart: null, lunchEnd: null },
+]
+
+export function createSeedData(now: Date = new Date()): SeedData {
+  const clock = seedClock(now)
+  const daysFromNow = clock.daysFromNow
+  const { services: catalogue, configs: serviceConfigs } = seedCatalogue()
+  const inventory = seedInventory(clock)
+  const { reminders, baselines: reminderBaselines } = seedReminders(clock)
   return {
     providers: [
       {
@@ -73,6 +136,9 @@ export function createSeedData(): SeedData {
         email: 'lienhe@anbinhvet.vn',
         address: '128 Nguyễn Đình Chiểu, Phường Đa Kao, Quận 1, TP. Hồ Chí Minh',
         logoUrl: null,
+        workingHoursSchedule: AN_BINH_WEEK.map((day) => ({ ...day })),
+        workingHoursStart: '08:00',
+        workingHoursEnd: '18:00',
       },
       {
         id: 'prov-mai-spa',
@@ -83,6 +149,9 @@ export function createSeedData(): SeedData {
         email: null,
         address: '45 Lê Văn Sỹ, Quận 3, TP. Hồ Chí Minh',
         logoUrl: null,
+        workingHoursSchedule: MAI_SPA_WEEK.map((day) => ({ ...day })),
+        workingHoursStart: '08:30',
+        workingHoursEnd: '20:00',
       },
     ],
     users: [
@@ -126,5 +195,16 @@ export function createSeedData(): SeedData {
         status: 'REVOKED',
       },
     ],
+    customers: seedCustomers(clock),
+    catalogue,
+    serviceConfigs,
+    appointments: seedAppointments(clock, catalogue, serviceConfigs),
+    inventoryItems: inventory.items,
+    suppliers: inventory.suppliers,
+    batches: inventory.batches,
+    usages: inventory.usages,
+    reminders,
+    reminderBaselines,
+    chatMessages: seedChatMessages(clock),
   }
 }
