@@ -205,6 +205,8 @@ test.describe('appointment detail', () => {
     const withFiles = await signInAndFind(page, (a) => a.attachments.some((f) => f.fileType !== 'image') && a.attachments.length > 2)
     await page.route('https://picsum.photos/**', (route) => route.fulfill({ status: 404 }))
     await openDetail(page, withFiles)
+    await expect(page.getByTestId('pet-info')).toContainText(withFiles.pet?.name ?? '')
+    await page.screenshot({ path: `${ARTIFACTS}appointment-detail.png` })
     await page.evaluate(() => {
       const opened: unknown[][] = []
       ;(window as unknown as { __opened: unknown[][] }).__opened = opened
@@ -221,7 +223,6 @@ test.describe('appointment detail', () => {
     const document = withFiles.attachments.find((file) => file.fileType !== 'image')
     const opened = await page.evaluate(() => (window as unknown as { __opened: unknown[][] }).__opened)
     expect(opened).toEqual([[document?.fileUrl, '_blank', 'noopener,noreferrer']])
-    await page.screenshot({ path: `${ARTIFACTS}appointment-detail.png`, fullPage: true })
   })
 
   test('an unknown appointment shows the not-found card', async ({ page }) => {

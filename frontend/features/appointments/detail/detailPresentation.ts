@@ -191,19 +191,18 @@ export interface BarButton {
   action: AppointmentAction
   label: string
   variant: BarVariant
-  icon: string
 }
 
 const BAR_BUTTONS: Partial<Record<AppointmentAction, Omit<BarButton, 'action'>>> = {
-  edit: { label: 'Sửa lịch hẹn', variant: 'secondary', icon: 'fa-pen' },
-  confirm: { label: 'Xác nhận lịch', variant: 'primary', icon: 'fa-check' },
-  complete: { label: 'Hoàn thành khám', variant: 'primary', icon: 'fa-circle-check' },
-  completeWithRecord: { label: 'Hoàn thành và thêm bệnh án', variant: 'primary', icon: 'fa-file-medical' },
-  noShow: { label: 'Khách không đến', variant: 'secondary', icon: 'fa-user-xmark' },
-  decline: { label: 'Từ chối', variant: 'danger', icon: 'fa-ban' },
-  cancel: { label: 'Hủy lịch', variant: 'danger', icon: 'fa-xmark' },
-  receipt: { label: 'Xuất biên nhận', variant: 'secondary', icon: 'fa-receipt' },
-  message: { label: 'Gửi tin nhắn', variant: 'secondary', icon: 'fa-comment-dots' },
+  edit: { label: 'Sửa lịch hẹn', variant: 'secondary' },
+  confirm: { label: 'Xác nhận lịch', variant: 'primary' },
+  complete: { label: 'Hoàn thành khám', variant: 'primary' },
+  completeWithRecord: { label: 'Hoàn thành và thêm bệnh án', variant: 'primary' },
+  noShow: { label: 'Khách không đến', variant: 'secondary' },
+  decline: { label: 'Từ chối', variant: 'danger' },
+  cancel: { label: 'Hủy lịch', variant: 'danger' },
+  receipt: { label: 'Xuất biên nhận', variant: 'secondary' },
+  message: { label: 'Gửi tin nhắn', variant: 'secondary' },
 }
 
 const LEFT_ORDER: readonly AppointmentAction[] = ['edit', 'confirm', 'complete', 'completeWithRecord', 'noShow', 'decline', 'cancel']
