@@ -2,6 +2,8 @@
 export interface DemoConfig {
   host: string
   port: number
+  /** Origin under which browsers reach this backend; files it serves are linked with it. */
+  publicBaseUrl: string
   /** Origins allowed to call the API from a browser: the desktop shell and the web front ends. */
   corsOrigins: string[]
   /** Lifetime of access tokens; tests shorten it to a few seconds to exercise the refresh. */
@@ -62,9 +64,12 @@ export const DEFAULT_WEB_ORIGINS = [
 ]
 
 export function loadConfig(env: NodeJS.ProcessEnv = process.env): DemoConfig {
+  const host = env.DEMO_BACKEND_HOST ?? '127.0.0.1'
+  const port = readNumber(env.DEMO_BACKEND_PORT, 8787)
   return {
-    host: env.DEMO_BACKEND_HOST ?? '127.0.0.1',
-    port: readNumber(env.DEMO_BACKEND_PORT, 8787),
+    host,
+    port,
+    publicBaseUrl: (env.DEMO_BACKEND_PUBLIC_URL ?? `http://${host}:${port}`).replace(/\/+$/, ''),
     corsOrigins: readList(env.DEMO_BACKEND_CORS_ORIGINS, DEFAULT_WEB_ORIGINS),
     accessTokenTtlSeconds: readNumber(env.DEMO_ACCESS_TOKEN_TTL_SECONDS, 900),
     refreshTokenTtlSeconds: readNumber(env.DEMO_REFRESH_TOKEN_TTL_SECONDS, 30 * 24 * 3600),

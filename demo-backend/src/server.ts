@@ -15,6 +15,8 @@ import { inventoryRoutes } from './inventory/routes.ts'
 import { StompBroker, type StompBrokerOptions } from './live/stompBroker.ts'
 import { reminderRoutes } from './reminders/routes.ts'
 import { staffRoutes } from './staff/routes.ts'
+import { fileRoutes } from './files/routes.ts'
+import { acceptEmptyJsonBodies } from './http/jsonBodies.ts'
 import { DemoStore } from './store.ts'
 
 export interface DemoServer {
@@ -74,6 +76,7 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
     allowedHeaders: ['Authorization', 'Content-Type', 'Accept', 'X-Provider-Id'],
   })
   installErrorBodies(app)
+  acceptEmptyJsonBodies(app)
 
   app.get('/health', async () => ({ status: 'ok' }))
 
@@ -86,7 +89,8 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
   const verifyIdToken = options.verifyIdToken ?? (google ? demoIdTokenVerifier(google) : refuseAllIdTokens)
   await app.register(authRoutes, { store, tokens, verifyIdToken })
   await app.register(providerRoutes, { store, tokens })
-  await app.register(appointmentRoutes, { store, tokens, publisher: broker })
+  await app.register(appointmentRoutes, { store, tokens, publisher: broker, publicBaseUrl: config.publicBaseUrl })
+  await app.register(fileRoutes)
   await app.register(customerRoutes, { store, tokens })
   await app.register(catalogueRoutes, { store, tokens })
   await app.register(staffRoutes, { store, tokens })

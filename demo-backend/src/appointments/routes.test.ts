@@ -117,6 +117,24 @@ describe('appointment list', () => {
   })
 })
 
+describe('attachments', () => {
+  it('links the sample files to this backend, which serves them', async () => {
+    const detail = await server.app.inject({ method: 'GET', url: `/api/v1/appointments/${appointmentIdOf('ab-t2')}`, headers })
+    const urls = (detail.json() as AppointmentRecord).attachments.map((attachment) => attachment.fileUrl)
+    expect(urls).toEqual([
+      'http://127.0.0.1:8787/files/attachments/bo-1.svg',
+      'http://127.0.0.1:8787/files/attachments/bo-xet-nghiem-cu.pdf',
+      'http://127.0.0.1:8787/files/attachments/bo-2.svg',
+    ])
+    for (const [url, type] of [[urls[0], 'image/svg+xml'], [urls[1], 'application/pdf']]) {
+      const file = await server.app.inject({ method: 'GET', url: new URL(url ?? '').pathname })
+      expect(file.statusCode).toBe(200)
+      expect(file.headers['content-type']).toContain(type)
+    }
+    expect((await server.app.inject({ method: 'GET', url: '/files/attachments/..%2Fseed.svg' })).statusCode).toBe(404)
+  })
+})
+
 describe('access', () => {
   it.each([
     ['no token', {}, 401],
@@ -187,6 +205,22 @@ describe('status actions', () => {
       expect(response.statusCode, response.body).toBe(200)
       expect(after.status).toBe(to)
     }
+  })
+
+  it.each([
+    ['no body at all', {}],
+    ['an empty body labelled JSON', { 'content-type': 'application/json' }],
+  ])('accepts a bodiless action with %s', async (_name, extra) => {
+    const url = `/api/v1/appointments/${appointmentIdOf('ab-t3')}/no-show`
+    const response = await server.app.inject({ method: 'PATCH', url, headers: { ...headers, ...extra } })
+    expect(response.statusCode, response.body).toBe(200)
+  })
+
+  it('answers a malformed JSON body with 400 and a message', async () => {
+    const url = `/api/v1/appointments/${appointmentIdOf('ab-t3')}/cancel`
+    const response = await server.app.inject({ method: 'PATCH', url, headers: { ...headers, 'content-type': 'application/json' }, payload: '{"reason":' })
+    expect(response.statusCode).toBe(400)
+    expect(response.json().message).toEqual(expect.any(String))
   })
 
   it('confirms at the time sent back by the screen', async () => {

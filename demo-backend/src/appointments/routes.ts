@@ -18,6 +18,7 @@ export interface AppointmentRoutesOptions {
   store: DemoStore
   tokens: TokenService
   publisher: TopicPublisher
+  publicBaseUrl: string
 }
 
 type IdRequest = FastifyRequest<{ Params: { id: string } }>
@@ -39,7 +40,9 @@ function parseUsedItems(body: Record<string, unknown>): UsedItem[] {
   })
 }
 
-export const appointmentRoutes: FastifyPluginAsync<AppointmentRoutesOptions> = async (app, { store, tokens, publisher }) => {
+export const appointmentRoutes: FastifyPluginAsync<AppointmentRoutesOptions> = async (app, { store, tokens, publisher, publicBaseUrl }) => {
+  const record = (appointment: StoredAppointment) => appointmentRecord(store.data, appointment, publicBaseUrl)
+
   function ownAppointment(request: IdRequest): { appointment: StoredAppointment; providerId: string } {
     const { providerId } = requireProvider(request, store, tokens)
     const appointment = store.data.appointments.find(
@@ -64,14 +67,14 @@ export const appointmentRoutes: FastifyPluginAsync<AppointmentRoutesOptions> = a
     const { filter, page } = parseAppointmentQuery(asQuery(request.query))
     const matching = filterAppointments(store.data, providerId, filter)
     const { items, ...rest } = pageOf(matching, page)
-    return { items: items.map((appointment) => appointmentRecord(store.data, appointment)), ...rest }
+    return { items: items.map((appointment) => record(appointment)), ...rest }
   })
 
   app.post('/api/v1/appointments', async (request, reply) => {
     const { providerId } = requireProvider(request, store, tokens)
     const appointment = bookAppointment(store.data, providerId, request.body)
     announce(providerId, appointment, 'CREATED')
-    return reply.code(201).send(appointmentRecord(store.data, appointment))
+    return reply.code(201).send(record(appointment))
   })
 
   app.patch('/api/v1/appointments/:id', async (request: IdRequest) => {
@@ -79,10 +82,10 @@ export const appointmentRoutes: FastifyPluginAsync<AppointmentRoutesOptions> = a
     const { staffRole } = requireProvider(request, store, tokens)
     editAppointment(store.data, appointment, staffRole, request.body, store.now())
     announce(providerId, appointment, 'UPDATED')
-    return appointmentRecord(store.data, appointment)
+    return record(appointment)
   })
 
-  app.get('/api/v1/appointments/:id', async (request: IdRequest) => appointmentRecord(store.data, ownAppointment(request).appointment))
+  app.get('/api/v1/appointments/:id', async (request: IdRequest) => record(ownAppointment(request).appointment))
 
   app.get('/api/v1/appointments/:id/receipt', async (request: IdRequest) => {
     const { appointment, providerId } = ownAppointment(request)
@@ -98,7 +101,7 @@ export const appointmentRoutes: FastifyPluginAsync<AppointmentRoutesOptions> = a
     transition(appointment, 'confirm')
     appointment.confirmedAt = confirmedAt ?? effectiveTime(appointment)
     announce(providerId, appointment, 'CONFIRMED')
-    return appointmentRecord(store.data, appointment)
+    return record(appointment)
   })
 
   for (const [action, path] of [['decline', 'decline'], ['cancel', 'cancel']] as const) {
@@ -108,7 +111,7 @@ export const appointmentRoutes: FastifyPluginAsync<AppointmentRoutesOptions> = a
       transition(appointment, action)
       appointment.statusReason = reason
       announce(providerId, appointment, appointment.status)
-      return appointmentRecord(store.data, appointment)
+      return record(appointment)
     })
   }
 
@@ -116,7 +119,7 @@ export const appointmentRoutes: FastifyPluginAsync<AppointmentRoutesOptions> = a
     const { appointment, providerId } = ownAppointment(request)
     transition(appointment, 'no-show')
     announce(providerId, appointment, 'NO_SHOW')
-    return appointmentRecord(store.data, appointment)
+    return record(appointment)
   })
 
   app.patch('/api/v1/appointments/:id/complete', async (request: IdRequest) => {
@@ -131,7 +134,7 @@ export const appointmentRoutes: FastifyPluginAsync<AppointmentRoutesOptions> = a
     appointment.status = next.status
     appointment.completedAt = new Date(now).toISOString()
     announce(providerId, appointment, 'COMPLETED')
-    return appointmentRecord(store.data, appointment)
+    return record(appointment)
   })
 
   app.patch('/api/v1/appointments/:id/assign-staff', async (request: IdRequest) => {
@@ -147,6 +150,6 @@ export const appointmentRoutes: FastifyPluginAsync<AppointmentRoutesOptions> = a
     }
     appointment.assignedStaffId = staffUserId
     announce(providerId, appointment, 'STAFF_ASSIGNED')
-    return appointmentRecord(store.data, appointment)
+    return record(appointment)
   })
 }

@@ -33,7 +33,11 @@ export function noShowCount(data: SeedData, providerId: string, customerId: stri
   ).length
 }
 
-export function appointmentRecord(data: SeedData, appointment: StoredAppointment): AppointmentRecord {
+/**
+ * @param publicBaseUrl origin that file paths stored as "/files/..." are linked
+ *   with, so that pictures load from this backend wherever the page runs.
+ */
+export function appointmentRecord(data: SeedData, appointment: StoredAppointment, publicBaseUrl = ''): AppointmentRecord {
   const customer = data.customers.find((candidate) => candidate.id === appointment.customerId)
   const pet = customer?.pets.find((candidate) => candidate.id === appointment.petId)
   return {
@@ -56,7 +60,10 @@ export function appointmentRecord(data: SeedData, appointment: StoredAppointment
     service: appointment.service === null ? null : { ...appointment.service },
     customerNote: appointment.customerNote,
     providerNote: appointment.providerNote,
-    attachments: appointment.attachments.map((attachment) => ({ ...attachment })),
+    attachments: appointment.attachments.map((attachment) => ({
+      ...attachment,
+      fileUrl: attachment.fileUrl.startsWith('/') ? `${publicBaseUrl}${attachment.fileUrl}` : attachment.fileUrl,
+    })),
     assignedStaffId: appointment.assignedStaffId,
     aiRiskLevel: appointment.aiRiskLevel,
     aiSummary: appointment.aiSummary,

@@ -150,8 +150,9 @@ export class StompBroker implements TopicPublisher {
       try {
         this.handle(session, frame)
       } catch (error) {
-        if (!(error instanceof Refusal)) throw error
-        this.refuse(session, error.message, '', header(frame, 'receipt'), error.extraHeaders)
+        // A fault of the broker itself ends this connection, never the server.
+        if (error instanceof Refusal) this.refuse(session, error.message, '', header(frame, 'receipt'), error.extraHeaders)
+        else this.refuse(session, 'Server error', error instanceof Error ? error.message : String(error))
         return
       }
     }

@@ -28,8 +28,9 @@ type Row = [key: string, dayOffset: number, time: string, status: AppointmentSta
 const RED_BO = 'Bơ nôn 5 lần trong đêm, bỏ ăn 2 ngày, sốt 40°C, đau bụng khi sờ. Nghi viêm tụy cấp hoặc dị vật đường tiêu hoá — cần khám ngay.'
 const RED_REX = 'Rex khó thở, bụng chướng to nhanh sau bữa ăn, nôn khan nhiều lần. Dấu hiệu nghi xoắn dạ dày — nguy cơ rất cao.'
 
-const photo = (name: string): Attachment => ({ id: `att-${name}`, fileUrl: `https://picsum.photos/seed/clinora-${name}/960/720`, fileType: 'image' })
-const document = (name: string): Attachment => ({ id: `att-${name}`, fileUrl: `https://example.org/clinora/${name}.pdf`, fileType: 'pdf' })
+// Files the demo backend serves itself (see files/routes.ts); the record links them with its public origin.
+const photo = (name: string): Attachment => ({ id: `att-${name}`, fileUrl: `/files/attachments/${name}.svg`, fileType: 'image' })
+const document = (name: string): Attachment => ({ id: `att-${name}`, fileUrl: `/files/attachments/${name}.pdf`, fileType: 'pdf' })
 
 const AN_BINH: Row[] = [
   // Today
