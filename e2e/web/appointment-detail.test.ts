@@ -203,7 +203,6 @@ test.describe('appointment detail', () => {
 
   test('pictures open in the viewer and documents in a new window', async ({ page }) => {
     const withFiles = await signInAndFind(page, (a) => a.attachments.some((f) => f.fileType !== 'image') && a.attachments.length > 2)
-    await page.route('https://picsum.photos/**', (route) => route.fulfill({ status: 404 }))
     await openDetail(page, withFiles)
     await expect(page.getByTestId('pet-info')).toContainText(withFiles.pet?.name ?? '')
     await page.screenshot({ path: `${ARTIFACTS}appointment-detail.png` })
