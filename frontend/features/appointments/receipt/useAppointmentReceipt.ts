@@ -1,0 +1,27 @@
+import { ref, shallowRef } from 'vue'
+import { useApi } from '@core/app/installApi'
+import { SnackbarQueue } from '@ui'
+import { parseReceipt, receiptView, type ReceiptView } from '../model'
+import { actionErrorMessage } from '../detail/actionError'
+
+/** Loads the receipt of the appointment `id` once, for the printable sheet. */
+export function useAppointmentReceipt(id: string) {
+  const api = useApi()
+  const receipt = shallowRef<ReceiptView | null>(null)
+  const loading = ref(true)
+
+  async function load(): Promise<void> {
+    loading.value = true
+    try {
+      receipt.value = receiptView(parseReceipt(await api.appointment.getReceipt(id)))
+    } catch (error) {
+      console.error('Load receipt failed:', error)
+      receipt.value = null
+      SnackbarQueue.error(actionErrorMessage(error, 'Không thể tải biên nhận'))
+    } finally {
+      loading.value = false
+    }
+  }
+
+  return { receipt, loading, load }
+}
