@@ -162,6 +162,90 @@ describe('useStompTopic', () => {
     scope.stop()
   })
 
+  describe('following token changes', () => {
+    function startFollowing() {
+      const listeners = new Set<(token: string | null) => void>()
+      const started = start({
+        tokenChanges: (listener) => {
+          listeners.add(listener)
+          return () => listeners.delete(listener)
+        },
+      })
+      const change = (token: string | null) => {
+        started.setToken(token)
+        for (const listener of [...listeners]) listener(token)
+      }
+      return { ...started, listeners, change }
+    }
+
+    it('reconnects at once with the refreshed token, keeping one subscription', async () => {
+      const { socket, change, topic, scope } = startFollowing()
+      await settle()
+      socket(0).accept()
+      await settle()
+
+      change('token-2')
+      await settle()
+      expect(socket(0).readyState).toBe(FakeSocket.CLOSED)
+      expect(socket(0).frames('DISCONNECT')).toHaveLength(1)
+      expect(FakeSocket.instances).toHaveLength(2)
+      socket(1).accept()
+      await settle()
+
+      expect(header(socket(1).frames('CONNECT')[0]!, 'Authorization')).toBe('Bearer token-2')
+      expect(socket(1).frames('SUBSCRIBE')).toHaveLength(1)
+      expect(FakeSocket.instances.filter((s) => s.readyState === FakeSocket.OPEN)).toHaveLength(1)
+      expect(topic.connected.value).toBe(true)
+      scope.stop()
+    })
+
+    it('opens one new connection for changes that come in quick succession', async () => {
+      const { socket, change, scope } = startFollowing()
+      await settle()
+      socket(0).accept()
+      await settle()
+
+      change('token-2')
+      change('token-3')
+      await settle()
+      const open = FakeSocket.instances.filter((s) => s.readyState !== FakeSocket.CLOSED)
+      expect(open).toHaveLength(1)
+      open[0]!.accept()
+      await settle()
+      expect(header(open[0]!.frames('CONNECT')[0]!, 'Authorization')).toBe('Bearer token-3')
+      expect(open[0]!.frames('SUBSCRIBE')).toHaveLength(1)
+      scope.stop()
+    })
+
+    it('closes on sign-out and connects again when a token comes back', async () => {
+      const { socket, change, scope } = startFollowing()
+      await settle()
+      socket(0).accept()
+      await settle()
+
+      change(null)
+      await settle(20_000)
+      expect(socket(0).readyState).toBe(FakeSocket.CLOSED)
+      expect(FakeSocket.instances).toHaveLength(1)
+
+      change('token-4')
+      await settle()
+      expect(FakeSocket.instances).toHaveLength(2)
+      socket(1).accept()
+      await settle()
+      expect(header(socket(1).frames('CONNECT')[0]!, 'Authorization')).toBe('Bearer token-4')
+      scope.stop()
+    })
+
+    it('stops following the tokens when the scope ends', async () => {
+      const { listeners, scope } = startFollowing()
+      await settle()
+      expect(listeners.size).toBe(1)
+      scope.stop()
+      expect(listeners.size).toBe(0)
+    })
+  })
+
   it('sends no Authorization header without a token', async () => {
     const { socket, scope } = start({ accessToken: () => null })
     await settle()

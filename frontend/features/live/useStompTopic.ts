@@ -1,6 +1,9 @@
 import { Client, Versions, type IFrame, type IMessage } from '@stomp/stompjs'
 import { onScopeDispose, readonly, ref, type Ref } from 'vue'
 
+/** Subscribes to changes of the access token (null: signed out); returns the unsubscribe function. */
+export type TokenChanges = (listener: (accessToken: string | null) => void) => () => void
+
 export interface StompTopicOptions {
   /** The broker's WebSocket address; null means no connection is made. */
   url: string | null
@@ -11,6 +14,11 @@ export interface StompTopicOptions {
    * reconnection after a token refresh presents the current token. Null sends no Authorization.
    */
   accessToken: () => string | null
+  /**
+   * Changes of the access token. When given, a new token closes the connection and opens a new
+   * one that presents it; a sign-out (null) closes the connection until a token comes back.
+   */
+  tokenChanges?: TokenChanges
   /** Called for every message on the topic. */
   onMessage: (message: IMessage) => void
   /** Heart-beats both ways, in ms; @default 10000 */
@@ -33,8 +41,9 @@ const STOMP_VERSIONS = new Versions([Versions.V1_2, Versions.V1_1, Versions.V1_0
 
 /**
  * Follows one STOMP topic over WebSocket for as long as the calling scope lives: one client, one
- * subscription per established session, reconnection after a lost connection, and the client
- * deactivated when the scope is disposed. STOMP error frames are logged and otherwise ignored.
+ * subscription per established session, reconnection after a lost connection or a token change,
+ * and the client deactivated when the scope is disposed. STOMP error frames are logged and
+ * otherwise ignored.
  */
 export function useStompTopic(options: StompTopicOptions): StompTopic {
   const connected = ref(false)
@@ -50,8 +59,12 @@ export function useStompTopic(options: StompTopicOptions): StompTopic {
     reconnectDelay: options.reconnectDelayMs ?? 5_000,
     debug: () => undefined,
   })
+  /** The token presented by the latest connection attempt. */
+  let tokenInUse: string | null = null
+  let stopped = false
   client.beforeConnect = () => {
     const token = options.accessToken()
+    tokenInUse = token
     client.connectHeaders = token ? { Authorization: `Bearer ${token}` } : {}
   }
   client.onConnect = () => {
@@ -67,7 +80,24 @@ export function useStompTopic(options: StompTopicOptions): StompTopic {
   }
   client.activate()
 
+  // Restarts run one after the other, so quick successive changes cannot interleave a close and an open.
+  let restarts: Promise<void> = Promise.resolve()
+  function restartWithCurrentToken(): void {
+    restarts = restarts.then(async () => {
+      if (stopped) return
+      const token = options.accessToken()
+      if (client.active && token !== null && token === tokenInUse) return
+      connected.value = false
+      await client.deactivate()
+      if (stopped || token === null) return
+      client.activate()
+    })
+  }
+  const stopFollowingTokens = options.tokenChanges?.(() => restartWithCurrentToken())
+
   const stop = async (): Promise<void> => {
+    stopped = true
+    stopFollowingTokens?.()
     connected.value = false
     await client.deactivate()
   }

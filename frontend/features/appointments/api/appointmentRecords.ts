@@ -2,7 +2,6 @@ import type { ApiRecord } from '@core'
 
 /** The appointment records as the repository hands them over; the appointment model narrows them. */
 export type AppointmentRecord = ApiRecord
-export type ReceiptRecord = ApiRecord
 export type BookingRecord = ApiRecord
 export type AppointmentConfirmation = ApiRecord
 export type AppointmentDecline = ApiRecord

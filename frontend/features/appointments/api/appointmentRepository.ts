@@ -1,4 +1,12 @@
-import { pageSchema, recordSchema, segment, useRepositoryCall, type Page, type QueryRecord, type RepositoryCall } from '@core'
+import { segment, useRepositoryCall, type QueryRecord, type RepositoryCall } from '@core'
+import {
+  appointmentPageSchema,
+  appointmentSchema,
+  receiptSchema,
+  type Appointment,
+  type AppointmentPage,
+  type Receipt,
+} from '../model'
 import type {
   AppointmentCancellation,
   AppointmentChanges,
@@ -7,25 +15,28 @@ import type {
   AppointmentDecline,
   AppointmentRecord,
   BookingRecord,
-  ReceiptRecord,
 } from './appointmentRecords'
 
 const BASE = '/api/v1/appointments'
 
+/**
+ * The appointment endpoints. Answers the screens read are checked against the appointment
+ * model's schemas here, so callers receive `Appointment` / `AppointmentPage` / `Receipt` values.
+ */
 export function createAppointmentRepository(call: RepositoryCall) {
   const at = (id: string, action = '') => `${BASE}/${segment(id)}${action}`
   return {
     getAppointments: <F extends QueryRecord<F>>(filter?: F) =>
-      call<Page<AppointmentRecord>>('GET', BASE, filter ?? {}, { schema: pageSchema }),
-    getAppointmentDetails: (id: string) => call<AppointmentRecord>('GET', at(id), undefined, { schema: recordSchema }),
-    getReceipt: (id: string) => call<ReceiptRecord>('GET', at(id, '/receipt'), undefined, { schema: recordSchema }),
+      call<AppointmentPage>('GET', BASE, filter ?? {}, { schema: appointmentPageSchema }),
+    getAppointmentDetails: (id: string) => call<Appointment>('GET', at(id), undefined, { schema: appointmentSchema }),
+    getReceipt: (id: string) => call<Receipt>('GET', at(id, '/receipt'), undefined, { schema: receiptSchema }),
     createManualAppointment: (booking: BookingRecord) => call<AppointmentRecord>('POST', BASE, booking),
     confirmAppointment: (id: string, confirmation: AppointmentConfirmation) =>
       call<unknown>('PATCH', at(id, '/confirm'), confirmation),
     declineAppointment: (id: string, decline: AppointmentDecline) => call<unknown>('PATCH', at(id, '/decline'), decline),
     markNoShow: (id: string) => call<unknown>('PATCH', at(id, '/no-show')),
     assignStaff: (id: string, staffUserId: string | null) =>
-      call<AppointmentRecord>('PATCH', at(id, '/assign-staff'), { staffUserId }),
+      call<Appointment>('PATCH', at(id, '/assign-staff'), { staffUserId }, { schema: appointmentSchema }),
     completeAppointment: (id: string, completion?: AppointmentCompletion) =>
       call<unknown>('PATCH', at(id, '/complete'), completion),
     cancelAppointment: (id: string, cancellation: AppointmentCancellation) =>

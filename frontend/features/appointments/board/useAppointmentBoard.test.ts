@@ -8,14 +8,24 @@ const api = {
     declineAppointment: vi.fn(),
     cancelAppointment: vi.fn(),
   },
-  provider: {
+  customers: {
     getProviderCustomers: vi.fn(),
-    getProviderServices: vi.fn(),
-    getProviderProfile: vi.fn(),
     getProviderCustomerById: vi.fn(),
   },
+  services: {
+    getProviderServices: vi.fn(),
+  },
+  clinicProfile: {
+    getProviderProfile: vi.fn(),
+  },
 }
-vi.mock('@core/app/installApi', () => ({ useApi: () => api }))
+vi.mock('../api/appointmentRepository', () => ({ useAppointmentRepository: () => api.appointment }))
+vi.mock('@features/customers', () => ({ useCustomerRepository: () => api.customers }))
+vi.mock('@features/operations', () => ({ useServiceRepository: () => api.services }))
+vi.mock('@core', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('@core')>()),
+  useClinicProfileRepository: () => api.clinicProfile,
+}))
 vi.mock('vue-router', () => ({ useRouter: () => ({ push: vi.fn() }) }))
 
 const { useAppointmentBoard } = await import('./useAppointmentBoard')
@@ -40,9 +50,9 @@ describe('appointments board state', () => {
     sessionStorage.clear()
     vi.clearAllMocks()
     api.appointment.getAppointments.mockResolvedValue({ items: [], totalElements: 0 })
-    api.provider.getProviderCustomers.mockResolvedValue({ items: [] })
-    api.provider.getProviderServices.mockResolvedValue([])
-    api.provider.getProviderProfile.mockResolvedValue({})
+    api.customers.getProviderCustomers.mockResolvedValue({ items: [] })
+    api.services.getProviderServices.mockResolvedValue([])
+    api.clinicProfile.getProviderProfile.mockResolvedValue({})
   })
   afterEach(() => vi.restoreAllMocks())
 
@@ -108,7 +118,7 @@ describe('appointments board state', () => {
   })
 
   it('a new customer clears the pet filter, reloads from page 1 and offers that customer’s pets', async () => {
-    api.provider.getProviderCustomerById.mockResolvedValue({ id: 'c2', pets: [{ id: 'p9', name: 'Mực' }, { name: 'no id' }] })
+    api.customers.getProviderCustomerById.mockResolvedValue({ id: 'c2', pets: [{ id: 'p9', name: 'Mực' }, { name: 'no id' }] })
     const { board, scope } = mountBoard()
     board.currentPage.value = 4
     board.filterPetId.value = 'p1'

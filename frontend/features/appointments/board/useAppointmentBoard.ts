@@ -1,15 +1,11 @@
 import { computed, ref, shallowRef } from 'vue'
 import { useRouter } from 'vue-router'
-import { useApi } from '@core/app/installApi'
-import { usePersistedFilters } from '@core/filters/usePersistedFilters'
+import { useClinicProfileRepository, usePersistedFilters } from '@core'
+import { useCustomerRepository } from '@features/customers'
+import { useServiceRepository } from '@features/operations'
 import { ConfirmDialogService, SnackbarQueue } from '@ui'
-import {
-  confirmationBody,
-  parseAppointmentPage,
-  petNameForMessages,
-  sortByEffectiveTime,
-  type Appointment,
-} from '../model'
+import { useAppointmentRepository } from '../api/appointmentRepository'
+import { confirmationBody, petNameForMessages, sortByEffectiveTime, type Appointment } from '../model'
 import {
   calendarQuery,
   defaultDateRange,
@@ -76,7 +72,10 @@ export function recordQuery(appointment: Appointment): Record<string, string> {
  * changes come in through the `set…` functions, which make the loads the screen needs.
  */
 export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
-  const api = useApi()
+  const appointmentRepository = useAppointmentRepository()
+  const customerRepository = useCustomerRepository()
+  const serviceRepository = useServiceRepository()
+  const clinicProfileRepository = useClinicProfileRepository()
   const router = useRouter()
   const now = options.now ?? (() => new Date())
 
@@ -151,7 +150,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
         )
       : calendarQuery(mode.value, anchor.value)
     try {
-      const page = parseAppointmentPage(await api.appointment.getAppointments({ ...query }))
+      const page = await appointmentRepository.getAppointments({ ...query })
       if (ticket !== latestLoad) return
       appointments.value = page.items
       if (onList) total.value = page.totalElements
@@ -172,9 +171,9 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
 
   async function loadReferenceData(): Promise<void> {
     const [customerPage, serviceList, profile] = await Promise.allSettled([
-      api.provider.getProviderCustomers({ page: 0, size: 200 }),
-      api.provider.getProviderServices(),
-      api.provider.getProviderProfile(),
+      customerRepository.getProviderCustomers({ page: 0, size: 200 }),
+      serviceRepository.getProviderServices(),
+      clinicProfileRepository.getProviderProfile(),
     ])
     if (customerPage.status === 'fulfilled') customers.value = readCustomers(customerPage.value)
     else console.error('Load customers failed:', customerPage.reason)
@@ -223,7 +222,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
     if (!customerId) return
     petsLoading.value = true
     try {
-      const pets = readCustomerPets(await api.provider.getProviderCustomerById(customerId))
+      const pets = readCustomerPets(await customerRepository.getProviderCustomerById(customerId))
       if (filterCustomerId.value === customerId) customerPets.value = pets
     } catch (error) {
       console.error('Load customer pets failed:', error)
@@ -290,10 +289,10 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
       async () => {
         try {
           if (pending) {
-            await api.appointment.confirmAppointment(appointment.id, confirmationBody(appointment))
+            await appointmentRepository.confirmAppointment(appointment.id, confirmationBody(appointment))
             SnackbarQueue.success(`Đã xác nhận lịch hẹn cho bé ${pet}`)
           } else if (appointment.status === 'CONFIRMED') {
-            await api.appointment.completeAppointment(appointment.id)
+            await appointmentRepository.completeAppointment(appointment.id)
             SnackbarQueue.success(`Đã hoàn thành lịch hẹn cho bé ${pet}`)
           }
         } catch (error) {
@@ -322,7 +321,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
     const pet = petNameForMessages(appointment)
     choice.busy = withRecord ? 'completeWithRecord' : 'complete'
     try {
-      await api.appointment.completeAppointment(appointment.id)
+      await appointmentRepository.completeAppointment(appointment.id)
     } catch (error) {
       completionChoice.value = null
       SnackbarQueue.error(errorText(error, UPDATE_FAILED))
@@ -351,8 +350,8 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
     const body = { reason: dialog.reason.trim() }
     dialog.busy = true
     try {
-      if (dialog.kind === 'decline') await api.appointment.declineAppointment(dialog.appointment.id, body)
-      else await api.appointment.cancelAppointment(dialog.appointment.id, body)
+      if (dialog.kind === 'decline') await appointmentRepository.declineAppointment(dialog.appointment.id, body)
+      else await appointmentRepository.cancelAppointment(dialog.appointment.id, body)
     } catch (error) {
       dialog.busy = false
       SnackbarQueue.error(errorText(error, REASON_FAILED))
@@ -376,7 +375,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
       },
       async () => {
         try {
-          await api.appointment.cancelAppointment(appointment.id, { reason: QUICK_CANCEL_REASON })
+          await appointmentRepository.cancelAppointment(appointment.id, { reason: QUICK_CANCEL_REASON })
         } catch (error) {
           SnackbarQueue.error(errorText(error, CANCEL_FAILED))
           return

@@ -1,8 +1,5 @@
-import { AUTH_TOKEN_KEY } from '@core/api'
-import { runtimeConfig } from '@core/config/runtimeConfig'
-import type { AuthUser } from '@core/api'
-import { stompEndpoint } from '@features/live/stompEndpoint'
-import { useStompTopic, type StompTopic } from '@features/live/useStompTopic'
+import { installedTokens, runtimeConfig, type AuthUser, type TokenProvider } from '@core'
+import { stompEndpoint, useStompTopic, type StompTopic } from '@features/live'
 
 export const APPOINTMENTS_TOPIC_PREFIX = '/topic/appointments-provider.'
 
@@ -13,16 +10,11 @@ export interface AppointmentsLiveOptions {
   providerId?: string | null
   /** Called for every notice on the clinic's appointment topic. */
   onChange: () => void
-  /** The current access token; @default the stored "auth_token" */
-  accessToken?: () => string | null
-}
-
-function storedAccessToken(): string | null {
-  try {
-    return globalThis.localStorage?.getItem(AUTH_TOKEN_KEY) || null
-  } catch {
-    return null
-  }
+  /**
+   * Where the access token comes from: read at each connection attempt, and followed so that the
+   * connection is renewed with a refreshed token. @default the application's token provider
+   */
+  tokens?: Pick<TokenProvider, 'accessToken' | 'subscribe'> | null
 }
 
 /**
@@ -40,10 +32,12 @@ export function followedProviderId(user: AuthUser | null, providerId: string | n
 export function useAppointmentsLive(options: AppointmentsLiveOptions): StompTopic | null {
   const providerId = followedProviderId(options.user, options.providerId)
   if (providerId === null) return null
+  const tokens = options.tokens === undefined ? installedTokens() : options.tokens
   return useStompTopic({
     url: stompEndpoint(runtimeConfig().apiBaseUrl, globalThis.location?.origin ?? ''),
     destination: `${APPOINTMENTS_TOPIC_PREFIX}${providerId}`,
-    accessToken: options.accessToken ?? storedAccessToken,
+    accessToken: () => tokens?.accessToken() ?? null,
+    tokenChanges: tokens ? (listener) => tokens.subscribe((accessToken) => listener(accessToken)) : undefined,
     onMessage: () => options.onChange(),
   })
 }

@@ -1,5 +1,9 @@
-import { useApi } from '@core/app/installApi'
-import { confirmationBody, parseAppointment, type Appointment } from '../model'
+import { useStaffRepository } from '@features/admin'
+import { useCustomerRepository } from '@features/customers'
+import { useInventoryRepository, useServiceRepository } from '@features/operations'
+import { useMedicalRecordRepository } from '@features/records'
+import { useAppointmentRepository } from '../api/appointmentRepository'
+import { confirmationBody, type Appointment } from '../model'
 import {
   readInventoryItems,
   readInventoryUsages,
@@ -16,22 +20,25 @@ import type { UsedItem } from './usedItems'
 
 /** The backend calls of the appointment detail screen, each answer read into the screen's types. */
 export function useAppointmentDetailApi() {
-  const api = useApi()
-  const { appointment } = api
+  const appointment = useAppointmentRepository()
+  const customers = useCustomerRepository()
+  const records = useMedicalRecordRepository()
+  const services = useServiceRepository()
+  const staff = useStaffRepository()
+  const inventory = useInventoryRepository()
   return {
-    getAppointment: async (id: string): Promise<Appointment> => parseAppointment(await appointment.getAppointmentDetails(id)),
+    getAppointment: (id: string): Promise<Appointment> => appointment.getAppointmentDetails(id),
     getPetDetails: async (customerId: string, petId: string): Promise<PetDetails | undefined> =>
-      readPetOfCustomer(await api.provider.getProviderCustomerById(customerId), petId),
+      readPetOfCustomer(await customers.getProviderCustomerById(customerId), petId),
     getPetMedicalRecords: async (petId: string): Promise<MedicalRecordSummary[]> =>
-      readMedicalRecords(await api.provider.getPetMedicalRecords(petId)),
-    getServices: (): Promise<unknown[]> => api.provider.getProviderServices(),
-    listStaff: async (): Promise<StaffMember[]> => readStaffMembers(await api.staff.listStaff()),
+      readMedicalRecords(await records.getPetMedicalRecords(petId)),
+    getServices: (): Promise<unknown[]> => services.getProviderServices(),
+    listStaff: async (): Promise<StaffMember[]> => readStaffMembers(await staff.listStaff()),
     getUsages: async (appointmentId: string): Promise<InventoryUsage[]> =>
-      readInventoryUsages(await api.inventory.getUsagesForAppointment(appointmentId)),
-    getInventoryItems: async (): Promise<InventoryItem[]> => readInventoryItems(await api.inventory.getItems()),
+      readInventoryUsages(await inventory.getUsagesForAppointment(appointmentId)),
+    getInventoryItems: async (): Promise<InventoryItem[]> => readInventoryItems(await inventory.getItems()),
 
-    assignStaff: async (id: string, staffUserId: string | null): Promise<Appointment> =>
-      parseAppointment(await appointment.assignStaff(id, staffUserId)),
+    assignStaff: (id: string, staffUserId: string | null): Promise<Appointment> => appointment.assignStaff(id, staffUserId),
     confirm: async (record: Appointment): Promise<void> => {
       await appointment.confirmAppointment(record.id, confirmationBody(record))
     },

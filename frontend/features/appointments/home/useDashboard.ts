@@ -1,7 +1,9 @@
 import { computed, ref, shallowRef } from 'vue'
-import { useApi } from '@core/app/installApi'
+import { useCustomerRepository } from '@features/customers'
+import { useChatRepository, useReminderRepository } from '@features/engagement'
 import { SnackbarQueue } from '@ui'
-import { parseAppointmentPage, type Appointment } from '../model'
+import { useAppointmentRepository } from '../api/appointmentRepository'
+import type { Appointment } from '../model'
 import {
   DEFAULT_TOP_SERVICES_PERIOD,
   pendingCountQuery,
@@ -36,7 +38,10 @@ export interface DashboardOptions {
 
 /** The home screen's data: every backend call it makes, and the figures computed from them. */
 export function useDashboard(options: DashboardOptions = {}) {
-  const api = useApi()
+  const appointments = useAppointmentRepository()
+  const customers = useCustomerRepository()
+  const reminderRepository = useReminderRepository()
+  const chat = useChatRepository()
   const now = options.now ?? (() => new Date())
 
   const rows = shallowRef<TodayRow[]>([])
@@ -52,12 +57,11 @@ export function useDashboard(options: DashboardOptions = {}) {
   /** Ends every period request but the latest one. */
   let periodRequest = 0
 
-  const listAppointments = async (query: AppointmentRangeQuery | PendingCountQuery) =>
-    parseAppointmentPage(await api.appointment.getAppointments(query))
+  const listAppointments = (query: AppointmentRangeQuery | PendingCountQuery) => appointments.getAppointments(query)
 
   async function loadPets(): Promise<void> {
     try {
-      const page = await api.provider.getProviderCustomers(watchedPetsCustomerQuery())
+      const page = await customers.getProviderCustomers(watchedPetsCustomerQuery())
       pets.value = watchedPets(page?.items ?? [])
     } catch (error) {
       console.error('Load pets to watch failed:', error)
@@ -71,8 +75,8 @@ export function useDashboard(options: DashboardOptions = {}) {
       listAppointments(todayQuery(at)),
       listAppointments(pendingCountQuery()),
       listAppointments(sevenDaysQuery(at)),
-      api.reminder.getSummary(),
-      api.chat.getConversations(),
+      reminderRepository.getSummary(),
+      chat.getConversations(),
     ])
     if (today.status === 'rejected' || pending.status === 'rejected' || week.status === 'rejected') {
       const failure = [today, pending, week].find((result) => result.status === 'rejected')

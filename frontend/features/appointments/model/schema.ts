@@ -83,16 +83,22 @@ export const appointmentSchema = v.object({
 })
 export type Appointment = v.InferOutput<typeof appointmentSchema>
 
-const appointmentPageSchema = v.object({
-  items: v.nullish(v.array(appointmentSchema)),
-  totalElements: v.nullish(v.number()),
-})
-
 /** A page of appointments with the envelope's gaps filled: no items is an empty list, no total is 0. */
 export interface AppointmentPage {
   items: Appointment[]
   totalElements: number
 }
+
+/** The list answer: every item must be a readable appointment; the envelope's gaps are filled. */
+export const appointmentPageSchema = v.pipe(
+  v.nullish(
+    v.object({
+      items: v.nullish(v.array(appointmentSchema)),
+      totalElements: v.nullish(v.number()),
+    }),
+  ),
+  v.transform((page): AppointmentPage => ({ items: page?.items ?? [], totalElements: page?.totalElements ?? 0 })),
+)
 
 /** A backend answer that does not have the shape the appointment screens rely on. */
 export class AppointmentDataError extends Error {
@@ -128,6 +134,5 @@ export function parseAppointment(input: unknown): Appointment {
 
 /** Reads a page of appointments; throws `AppointmentDataError` when an item is unreadable. */
 export function parseAppointmentPage(input: unknown): AppointmentPage {
-  const page = parseWith(appointmentPageSchema, 'appointment page', input ?? {})
-  return { items: page.items ?? [], totalElements: page.totalElements ?? 0 }
+  return parseWith(appointmentPageSchema, 'appointment page', input)
 }

@@ -1,5 +1,4 @@
-import type { BadgeVariant } from '@ui/types'
-import type { SelectOption } from '@ui/types'
+import type { BadgeVariant, SelectOption } from '@ui'
 
 export const APPOINTMENT_STATUSES = ['PENDING', 'CONFIRMED', 'COMPLETED', 'CANCELLED', 'DECLINED', 'NO_SHOW'] as const
 export type AppointmentStatus = (typeof APPOINTMENT_STATUSES)[number]

@@ -1,19 +1,19 @@
 import { ref, shallowRef } from 'vue'
-import { useApi } from '@core/app/installApi'
 import { SnackbarQueue } from '@ui'
-import { parseReceipt, receiptView, type ReceiptView } from '../model'
+import { useAppointmentRepository } from '../api/appointmentRepository'
+import { receiptView, type ReceiptView } from '../model'
 import { actionErrorMessage } from '../detail/actionError'
 
 /** Loads the receipt of the appointment `id` once, for the printable sheet. */
 export function useAppointmentReceipt(id: string) {
-  const api = useApi()
+  const appointments = useAppointmentRepository()
   const receipt = shallowRef<ReceiptView | null>(null)
   const loading = ref(true)
 
   async function load(): Promise<void> {
     loading.value = true
     try {
-      receipt.value = receiptView(parseReceipt(await api.appointment.getReceipt(id)))
+      receipt.value = receiptView(await appointments.getReceipt(id))
     } catch (error) {
       console.error('Load receipt failed:', error)
       receipt.value = null

@@ -1,0 +1,2 @@
+// What other areas use of the administration area.
+export { useStaffRepository, type StaffRepository } from './api/staffRepository'

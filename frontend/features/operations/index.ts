@@ -1,0 +1,3 @@
+// What other areas use of the operations area: the inventory and the service catalogue.
+export { useInventoryRepository, type InventoryRepository } from './api/inventoryRepository'
+export { useServiceRepository, type ServiceRepository } from './api/serviceRepository'
