@@ -1,4 +1,5 @@
 import { defineConfig } from '@playwright/test'
+import { demoBackendCorsOrigins } from './support/corsOrigins.ts'
 import { DEMO_BACKEND_PORT, DEMO_BACKEND_URL, WEB_PORT, WEB_URL } from './support/ports.ts'
 
 const chromiumArgs = [
@@ -36,7 +37,11 @@ export default defineConfig({
       command: 'scripts/with-config npm run start --workspace @clinora/demo-backend',
       cwd: '..',
       url: `${DEMO_BACKEND_URL}/health`,
-      env: { DEMO_BACKEND_PORT: String(DEMO_BACKEND_PORT), DEMO_BACKEND_TEST_ROUTES: '1' },
+      env: {
+        DEMO_BACKEND_PORT: String(DEMO_BACKEND_PORT),
+        DEMO_BACKEND_TEST_ROUTES: '1',
+        DEMO_BACKEND_CORS_ORIGINS: demoBackendCorsOrigins(),
+      },
       reuseExistingServer: !process.env.CI,
       timeout: 60_000,
     },
