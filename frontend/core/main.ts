@@ -4,6 +4,7 @@ import App from './App.vue'
 import { setupAnalytics } from './app/analytics'
 import { clearAppError, showAppError, toAppError } from './app/appError'
 import { installApi } from './app/installApi'
+import { installUiTexts } from './app/uiTexts'
 import { runtimeConfig } from './config/runtimeConfig'
 import { setupI18n } from './i18n'
 import { setAppRouter } from './router/appNavigation'
@@ -50,6 +51,7 @@ async function start(): Promise<void> {
   setAppRouter(router)
 
   await setupI18n()
+  installUiTexts(app)
   installApi(app, { onSessionExpired: () => useAuthStore(pinia).endExpiredSession() })
   setupAnalytics({ measurementId: runtimeConfig().ga4MeasurementId, router })
 
