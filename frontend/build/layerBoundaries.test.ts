@@ -12,9 +12,11 @@ const RULE = 'import-x/no-restricted-paths'
 
 let eslint: ESLint
 
-beforeAll(() => {
+// The first run loads the configuration and the TypeScript resolver, which takes a while on a busy machine.
+beforeAll(async () => {
   eslint = new ESLint({ cwd: repoRoot })
-})
+  await eslint.lintText('export {}', { filePath: join(repoRoot, 'frontend/ui/Warmup.ts') })
+}, 120_000)
 
 async function layerErrors(file: string, code: string): Promise<string[]> {
   const [result] = await eslint.lintText(code, { filePath: join(repoRoot, 'frontend', file) })
@@ -23,7 +25,7 @@ async function layerErrors(file: string, code: string): Promise<string[]> {
     .map((message) => message.ruleId ?? '')
 }
 
-describe('front-end layer boundaries', () => {
+describe('front-end layer boundaries', { timeout: 30_000 }, () => {
   it.each([
     ['ui → core by alias', 'ui/forms/Planted.ts', "import { t } from '@core/i18n'\nexport const x = t"],
     ['ui → core by relative path', 'ui/forms/Planted.ts', "import { t } from '../../core/i18n'\nexport const x = t"],

@@ -1,5 +1,5 @@
 import { mount } from '@vue/test-utils'
-import { afterEach, describe, expect, it } from 'vitest'
+import { afterEach, describe, expect, it, vi } from 'vitest'
 import AppPopup from './AppPopup.vue'
 import { UI_TEXTS_KEY, type UiTexts } from '../texts/uiTexts'
 
@@ -106,11 +106,9 @@ describe('AppPopup', () => {
     opener.focus()
     const wrapper = mount(AppPopup, { attachTo: document.body, props: { modelValue: false, title: 'T' }, slots: { default: '<input id="first-field" />' } })
     await wrapper.setProps({ modelValue: true })
-    await wrapper.vm.$nextTick()
-    expect(document.activeElement?.id).toBe('first-field')
+    await vi.waitFor(() => expect(document.activeElement?.id).toBe('first-field'))
     await wrapper.setProps({ modelValue: false })
-    await wrapper.vm.$nextTick()
-    expect(document.activeElement).toBe(opener)
+    await vi.waitFor(() => expect(document.activeElement).toBe(opener))
     wrapper.unmount()
   })
 
