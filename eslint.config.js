@@ -74,7 +74,14 @@ export default tseslint.config(
       'vue/max-attributes-per-line': 'off',
       'vue/singleline-html-element-content-newline': 'off',
       'vue/html-self-closing': 'off',
+      // HTML reaches the page only through SafeHtml, which sanitises it.
+      'vue/no-v-html': 'error',
     },
+  },
+  {
+    // The one place markup is rendered: sanitised first, into a native element named by `tag`.
+    files: ['frontend/ui/display/SafeHtml.vue'],
+    rules: { 'vue/no-v-html': 'off', 'vue/no-v-text-v-html-on-component': 'off' },
   },
   {
     files: ['frontend/**/*.{ts,vue}'],
