@@ -17,7 +17,6 @@ export default defineConfig({
   resolve: {
     alias: {
       '@ui': frontend('ui'),
-      '@core': frontend('core'),
     },
   },
   build: {

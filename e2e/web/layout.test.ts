@@ -89,14 +89,14 @@ test.describe('main layout', () => {
     // Choosing the clinic that is already current changes nothing.
     await markDocument(page)
     await switcher.getByRole('button').first().click()
-    await switcher.getByRole('option', { name: 'Phòng khám thú y An Bình' }).click()
-    await expect(switcher.getByRole('listbox')).toHaveCount(0)
+    await page.getByRole('option', { name: 'Phòng khám thú y An Bình' }).click()
+    await expect(page.getByRole('listbox')).toHaveCount(0)
     expect(await isSameDocument(page)).toBe(true)
     expect(await page.evaluate(() => localStorage.getItem('current_provider_id'))).toBe('prov-an-binh')
 
     const requests = recordApiRequests(page)
     await switcher.getByRole('button').first().click()
-    await Promise.all([page.waitForEvent('load'), switcher.getByRole('option', { name: 'Mai Pet Spa & Grooming' }).click()])
+    await Promise.all([page.waitForEvent('load'), page.getByRole('option', { name: 'Mai Pet Spa & Grooming' }).click()])
     await expect(page.getByTestId('clinic-name')).toHaveText('Mai Pet Spa & Grooming')
     expect(await isSameDocument(page)).toBe(false)
     expect(new URL(page.url()).pathname).toBe('/appointments')
@@ -111,7 +111,7 @@ test.describe('main layout', () => {
     await signInFrom(page, '/')
     const switcher = page.getByTestId('provider-switcher')
     await switcher.getByRole('button').first().click()
-    await Promise.all([page.waitForEvent('load'), switcher.getByRole('option', { name: 'Mai Pet Spa & Grooming' }).click()])
+    await Promise.all([page.waitForEvent('load'), page.getByRole('option', { name: 'Mai Pet Spa & Grooming' }).click()])
     await expect(page.getByTestId('clinic-name')).toHaveText('Mai Pet Spa & Grooming')
 
     await markDocument(page)
@@ -200,10 +200,10 @@ test.describe('main layout', () => {
 
       const switcher = page.getByTestId('provider-switcher')
       await switcher.getByRole('button').first().click()
-      await expect(switcher.getByRole('listbox')).toHaveCSS('opacity', '1')
+      await expect(page.getByRole('listbox')).toHaveCSS('opacity', '1')
       await page.screenshot({ path: `${ARTIFACTS}layout-switcher-${viewport.width}x${viewport.height}.png` })
       await page.mouse.click(viewport.width / 2, viewport.height / 2)
-      await expect(switcher.getByRole('listbox')).toHaveCount(0)
+      await expect(page.getByRole('listbox')).toHaveCount(0)
     })
   }
 })

@@ -78,6 +78,39 @@ test.describe('UI kit overlays', () => {
     await expect(page.getByRole('status').filter({ hasText: 'Đã lưu hồ sơ bé Milo' })).toBeVisible()
   })
 
+  test('popup: Tab reaches an editable region and the open dropdown panel, and never leaves the box', async ({ page }) => {
+    await page.getByTestId('open-popup').click()
+    const dialog = page.getByRole('dialog', { name: 'Hồ sơ thú cưng' })
+    await expect(page.getByLabel('Tên bé')).toBeFocused()
+    const notes = dialog.getByRole('textbox', { name: 'Ghi chú' })
+
+    // Forwards: name field, species dropdown, notes; the typed text lands in the region.
+    await page.keyboard.press('Tab')
+    await page.keyboard.press('Tab')
+    await expect(notes).toBeFocused()
+    await page.keyboard.type('Bé ăn ít')
+    await expect(notes).toHaveText('Bé ăn ít')
+
+    // Backwards from the close cross (the first stop) wraps to the last button, then on to the notes.
+    await dialog.getByRole('button', { name: 'Đóng' }).focus()
+    await page.keyboard.press('Shift+Tab')
+    await expect(dialog.getByRole('button', { name: 'Xác nhận' })).toBeFocused()
+    await page.keyboard.press('Shift+Tab')
+    await page.keyboard.press('Shift+Tab')
+    await expect(notes).toBeFocused()
+
+    // The dropdown's panel is part of the box: its list takes the focus and Escape closes only the panel.
+    const species = dialog.getByRole('button', { name: 'Loài' })
+    await species.focus()
+    await page.keyboard.press('ArrowDown')
+    const list = dialog.getByRole('listbox')
+    await expect(list).toBeFocused()
+    await page.keyboard.press('Escape')
+    await expect(list).toBeHidden()
+    await expect(dialog).toBeVisible()
+    await expect(species).toBeFocused()
+  })
+
   test('popup: selecting text by dragging out of a field onto the backdrop keeps it open', async ({ page }) => {
     await page.getByTestId('open-popup').click()
     const dialog = page.getByRole('dialog', { name: 'Hồ sơ thú cưng' })
@@ -242,5 +275,82 @@ test.describe('UI kit overlays', () => {
     await page.keyboard.press('Enter')
     await expect(species).toBeFocused()
     await expect(species).toHaveText('Chim cảnh')
+  })
+})
+
+test.describe('UI kit floating panels', () => {
+  const GAP = 6
+
+  test.beforeEach(async ({ page }) => {
+    await openHarness(page)
+    await page.getByTestId('show-corner').click()
+  })
+
+  async function boxOf(locator: import('@playwright/test').Locator) {
+    const box = await locator.boundingBox()
+    expect(box).not.toBeNull()
+    return box!
+  }
+
+  test('panels of controls in the bottom-right corner open above them and stay inside the window', async ({ page }) => {
+    const viewport = page.viewportSize()!
+    const corner = page.getByTestId('corner')
+
+    const dropdown = corner.getByRole('button', { name: 'Loài (góc)' })
+    await dropdown.click()
+    const list = page.getByRole('listbox')
+    await expect(list).toBeVisible()
+    const trigger = await boxOf(dropdown)
+    const panel = await boxOf(list)
+    expect(panel.y + panel.height).toBeLessThanOrEqual(trigger.y)
+    expect(panel.x + panel.width).toBeLessThanOrEqual(viewport.width)
+    await page.keyboard.press('Escape')
+    await expect(list).toBeHidden()
+
+    // The calendar is wider than its trigger: it moves left to keep 6 px from the right edge.
+    const datepicker = corner.getByRole('button', { name: 'Ngày (góc)' })
+    await datepicker.click()
+    const calendar = page.getByRole('dialog')
+    await expect(calendar).toBeVisible()
+    const dateTrigger = await boxOf(datepicker)
+    const calendarBox = await boxOf(calendar)
+    expect(calendarBox.width).toBeCloseTo(304, 0)
+    expect(calendarBox.x + calendarBox.width).toBeCloseTo(viewport.width - GAP, 0)
+    expect(calendarBox.y + calendarBox.height).toBeLessThanOrEqual(dateTrigger.y)
+    expect(calendarBox.y).toBeGreaterThanOrEqual(GAP)
+    await page.keyboard.press('Escape')
+
+    // A tooltip asked for the right side, with no room there, shows on the left.
+    const info = corner.getByRole('button', { name: 'Chú thích ở góc màn hình' })
+    await info.hover()
+    const tooltip = page.getByRole('tooltip')
+    await expect(tooltip).toBeVisible()
+    expect((await boxOf(tooltip)).x + (await boxOf(tooltip)).width).toBeLessThanOrEqual((await boxOf(info)).x)
+  })
+
+  test('in a window too short for the panel on either side it is pinned 6 px from the top and scrolls', async ({ page }) => {
+    await page.setViewportSize({ width: 1280, height: 110 })
+    await page.getByTestId('corner').getByRole('button', { name: 'Loài (góc)' }).click()
+    const panel = page.locator('[role="listbox"]').locator('..')
+    await expect(page.getByRole('listbox')).toBeVisible()
+    const box = await boxOf(panel)
+    expect(box.y).toBeCloseTo(GAP, 0)
+    expect(box.y + box.height).toBeLessThanOrEqual(110 - GAP + 0.5)
+    await page.keyboard.press('End')
+    await expect(page.getByRole('option', { name: 'Chim cảnh' })).toBeInViewport()
+  })
+
+  test('a panel follows its trigger when the window is resized', async ({ page }) => {
+    const dropdown = page.getByTestId('corner').getByRole('button', { name: 'Loài (góc)' })
+    await dropdown.click()
+    await expect(page.getByRole('listbox')).toBeVisible()
+    await page.setViewportSize({ width: 1000, height: 700 })
+    await expect
+      .poll(async () => {
+        const trigger = await boxOf(dropdown)
+        const panel = await boxOf(page.getByRole('listbox').locator('..'))
+        return Math.round(trigger.y - (panel.y + panel.height))
+      })
+      .toBe(GAP)
   })
 })

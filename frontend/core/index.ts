@@ -1,6 +1,8 @@
 // What the feature areas use of core. Areas import core through this file only.
 export * from './api'
-export { runtimeConfig } from './config/runtimeConfig'
+export { runtimeConfig, type PublicRuntimeConfig } from './config/runtimeConfig'
+export { currentLocale, t, type LocaleCode } from './i18n'
+export { navigateTo } from './router/appNavigation'
 export { installedTokens, useApiFetcher, useRepositoryCall, useTokens } from './app/installApi'
 export { usePersistedFilters, type PersistedFields, type PersistedFilters, type PersistedFiltersOptions } from './filters/usePersistedFilters'
 export {

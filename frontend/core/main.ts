@@ -7,6 +7,7 @@ import { clearAppError, showAppError, toAppError } from './app/appError'
 import { signalFirstScreenReady } from './app/firstScreenReady'
 import { installApi } from './app/installApi'
 import { watchPageLifecycle } from './app/pageLifecycle'
+import { installUiTexts } from './app/uiTexts'
 import { runtimeConfig } from './config/runtimeConfig'
 import { setupI18n } from './i18n'
 import { setAppRouter } from './router/appNavigation'
@@ -65,6 +66,7 @@ async function start(): Promise<void> {
   setAppRouter(router)
 
   await setupI18n()
+  installUiTexts(app)
   installApi(app, { onSessionExpired: () => useAuthStore(pinia).endExpiredSession() })
   setupAnalytics({ measurementId: runtimeConfig().ga4MeasurementId, router })
 

@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { createApiFetcher, createRepositoryCall, isApiError, type ApiFetcher } from '@core'
-import { createFakeBackend, createMemoryStorage, reply, type Responder } from '@core/api/testing/fakeBackend'
-import { createAuthRepository } from '@core/session/authRepository'
+import { createAuthRepository, createFakeBackend, createMemoryStorage, reply, type Responder } from '@core/testing'
 import { createStaffRepository } from './admin/api/staffRepository'
 import { createAppointmentRepository } from './appointments/api/appointmentRepository'
 import { createCustomerRepository } from './customers/api/customerRepository'

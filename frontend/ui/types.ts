@@ -1,4 +1,5 @@
 /** Property types of the shared controls. */
+import type { Placement } from '@floating-ui/vue'
 import type { DateRangeValue } from './utils/dateRange'
 import type { OptionValue, SelectOption } from './utils/comboOptions'
 import type { ConfirmVariant } from './services/ConfirmDialogService'
@@ -159,6 +160,28 @@ export interface AppBackButtonProps {
 }
 
 export type PopupWidth = 'sm' | 'md' | 'lg' | 'xl' | '2xl' | '3xl' | '4xl' | '5xl'
+
+/** Properties of `AppMenu`, a trigger with a floating panel of entries. */
+export interface AppMenuProps {
+  /** Preferred side and alignment of the panel. */
+  placement?: Placement
+  /** 'trigger' makes the panel as wide as the trigger; otherwise the panel sizes itself. */
+  width?: 'trigger'
+  /** Distance between trigger and panel in px. */
+  gap?: number
+  /** Element of the panel: a `ul` for a list of choices. */
+  panelTag?: 'div' | 'ul'
+  /** ARIA role of the panel ('menu', 'listbox'). */
+  panelRole?: string
+  panelClass?: string
+  /**
+   * A transparent full-window layer under the open panel takes the click outside it,
+   * so that click only closes the menu; without it the click also reaches what lies below.
+   */
+  outsideLayer?: boolean
+  /** Direction the panel slides in from while it fades in. */
+  enterFrom?: 'above' | 'below'
+}
 
 export interface AppPopupProps {
   title?: string

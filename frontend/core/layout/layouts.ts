@@ -1,5 +1,5 @@
 import { defineAsyncComponent, type Component } from 'vue'
-import type { RouteLayout } from '../router/routes'
+import type { RouteLayout } from '../router/routeTable'
 
 /** Loads the main layout's code (the module system keeps the first load). */
 export const loadDefaultLayout = () => import('./DefaultLayout.vue')

@@ -1,7 +1,7 @@
-import type { RouteRecordRaw } from 'vue-router'
+import type { RouteRecordRaw, RouteRecordSingleView } from 'vue-router'
+import { APP_ROUTE_NAMES, ROUTE_TABLE, type AppRouteName, type RouteLayout } from './routeTable'
 
-/** Layout a route is shown in: the main frame, or the screen alone on the whole window. */
-export type RouteLayout = 'default' | false
+export { APP_ROUTE_NAMES, ROUTE_TABLE, type AppRouteName, type RouteLayout } from './routeTable'
 
 declare module 'vue-router' {
   interface RouteMeta {
@@ -12,72 +12,46 @@ declare module 'vue-router' {
 /** Name of the route that shows the not-found view for a path that matches no screen. */
 export const NOT_FOUND_ROUTE_NAME = 'not-found'
 
-export const APP_ROUTE_NAMES = [
-  'index',
-  'login',
-  'appointments',
-  'appointments-id',
-  'appointments-id-receipt',
-  'customers',
-  'customers-id',
-  'records',
-  'records-new',
-  'records-id',
-  'records-id-edit',
-  'services',
-  'inventory',
-  'reports',
-  'reviews',
-  'messages',
-  'reminders',
-  'care-guides',
-  'settings',
-  'user-settings',
-  'invite-token',
-] as const
-
-export type AppRouteName = (typeof APP_ROUTE_NAMES)[number]
-
 type AppRouteRecord = RouteRecordRaw & { name: AppRouteName; meta: { layout: RouteLayout } }
 
-const main = { layout: 'default' } as const
-const alone = { layout: false } as const
+/** The page of each screen; each one is loaded the first time its route is visited. */
+const pages: Record<AppRouteName, RouteRecordSingleView['component']> = {
+  index: () => import('@features/appointments/pages/DashboardPage.vue'),
+  login: () => import('../session/pages/LoginPage.vue'),
+  appointments: () => import('@features/appointments/pages/AppointmentsPage.vue'),
+  'appointments-id': () => import('@features/appointments/pages/AppointmentDetailPage.vue'),
+  'appointments-id-receipt': () => import('@features/appointments/pages/AppointmentReceiptPage.vue'),
+  customers: () => import('@features/customers/pages/CustomersPage.vue'),
+  'customers-id': () => import('@features/customers/pages/CustomerDetailPage.vue'),
+  records: () => import('@features/records/pages/RecordsPage.vue'),
+  'records-new': () => import('@features/records/pages/RecordNewPage.vue'),
+  'records-id': () => import('@features/records/pages/RecordDetailPage.vue'),
+  'records-id-edit': () => import('@features/records/pages/RecordEditPage.vue'),
+  services: () => import('@features/operations/pages/ServicesPage.vue'),
+  inventory: () => import('@features/operations/pages/InventoryPage.vue'),
+  reports: () => import('@features/operations/pages/ReportsPage.vue'),
+  reviews: () => import('@features/operations/pages/ReviewsPage.vue'),
+  messages: () => import('@features/engagement/pages/MessagesPage.vue'),
+  reminders: () => import('@features/engagement/pages/RemindersPage.vue'),
+  'care-guides': () => import('@features/engagement/pages/CareGuidesPage.vue'),
+  settings: () => import('@features/admin/pages/SettingsPage.vue'),
+  'user-settings': () => import('@features/admin/pages/UserSettingsPage.vue'),
+  'invite-token': () => import('../session/pages/InvitePage.vue'),
+}
 
-/** The application's screens; each one is loaded the first time its route is visited. */
-export const appRoutes: AppRouteRecord[] = [
-  { name: 'index', path: '/', meta: main, component: () => import('@features/appointments/pages/DashboardPage.vue') },
-  { name: 'login', path: '/login', meta: alone, component: () => import('../session/pages/LoginPage.vue') },
-  { name: 'appointments', path: '/appointments', meta: main, component: () => import('@features/appointments/pages/AppointmentsPage.vue') },
-  { name: 'appointments-id', path: '/appointments/:id', meta: main, component: () => import('@features/appointments/pages/AppointmentDetailPage.vue') },
-  {
-    name: 'appointments-id-receipt',
-    path: '/appointments/:id/receipt',
-    meta: alone,
-    component: () => import('@features/appointments/pages/AppointmentReceiptPage.vue'),
-  },
-  { name: 'customers', path: '/customers', meta: main, component: () => import('@features/customers/pages/CustomersPage.vue') },
-  { name: 'customers-id', path: '/customers/:id', meta: main, component: () => import('@features/customers/pages/CustomerDetailPage.vue') },
-  { name: 'records', path: '/records', meta: main, component: () => import('@features/records/pages/RecordsPage.vue') },
-  { name: 'records-new', path: '/records/new', meta: main, component: () => import('@features/records/pages/RecordNewPage.vue') },
-  { name: 'records-id', path: '/records/:id', meta: main, component: () => import('@features/records/pages/RecordDetailPage.vue') },
-  { name: 'records-id-edit', path: '/records/:id/edit', meta: main, component: () => import('@features/records/pages/RecordEditPage.vue') },
-  { name: 'services', path: '/services', meta: main, component: () => import('@features/operations/pages/ServicesPage.vue') },
-  { name: 'inventory', path: '/inventory', meta: main, component: () => import('@features/operations/pages/InventoryPage.vue') },
-  { name: 'reports', path: '/reports', meta: main, component: () => import('@features/operations/pages/ReportsPage.vue') },
-  { name: 'reviews', path: '/reviews', meta: main, component: () => import('@features/operations/pages/ReviewsPage.vue') },
-  { name: 'messages', path: '/messages', meta: main, component: () => import('@features/engagement/pages/MessagesPage.vue') },
-  { name: 'reminders', path: '/reminders', meta: main, component: () => import('@features/engagement/pages/RemindersPage.vue') },
-  { name: 'care-guides', path: '/care-guides', meta: main, component: () => import('@features/engagement/pages/CareGuidesPage.vue') },
-  { name: 'settings', path: '/settings', meta: main, component: () => import('@features/admin/pages/SettingsPage.vue') },
-  { name: 'user-settings', path: '/user-settings', meta: main, component: () => import('@features/admin/pages/UserSettingsPage.vue') },
-  { name: 'invite-token', path: '/invite/:token', meta: alone, component: () => import('../session/pages/InvitePage.vue') },
-]
+/** The application's screens, in the order of the route table. */
+export const appRoutes: AppRouteRecord[] = ROUTE_TABLE.map((entry) => ({
+  name: entry.name,
+  path: entry.path,
+  meta: { layout: entry.layout },
+  component: pages[entry.name],
+}))
 
 /** Any other path shows the not-found view, alone on the window. */
 export const notFoundRoute: RouteRecordRaw = {
   name: NOT_FOUND_ROUTE_NAME,
   path: '/:pathMatch(.*)*',
-  meta: alone,
+  meta: { layout: false },
   component: () => import('../app/NotFoundView.vue'),
   props: (route) => notFoundProps(route.path),
 }

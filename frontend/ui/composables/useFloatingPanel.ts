@@ -1,79 +1,92 @@
-import { computed, nextTick, onScopeDispose, ref, type Ref } from 'vue'
-import { placePanel, type PanelPlacement } from '../utils/panelPlacement'
+import { autoUpdate, flip, offset, shift, size, useFloating, type Placement } from '@floating-ui/vue'
+import { useEventListener } from '@vueuse/core'
+import { computed, nextTick, ref, toValue, type CSSProperties, type MaybeRefOrGetter, type Ref } from 'vue'
+
+/** Space between a panel and its trigger, and between a panel and the window's edges. */
+export const PANEL_GAP = 6
+/** Narrowest panel that follows its trigger's width (10 rem). */
+export const PANEL_MIN_WIDTH = 160
 
 export interface FloatingPanelOptions {
-  /** Element that contains the trigger (clicks inside it do not count as outside). */
-  root: Ref<HTMLElement | null>
-  /** The trigger button; focus returns to it when the panel closes from the keyboard. */
+  /** The element the panel is placed against; focus returns to it when the panel closes from the keyboard. */
   trigger: Ref<HTMLElement | null>
+  /** The floating panel itself (rendered only while open). */
   panel: Ref<HTMLElement | null>
-  /** Height assumed before the first measure (280 px; 360 px for the date picker). */
-  fallbackHeight?: number
-  /** Fixed panel width in px, or undefined to follow the trigger. */
-  panelWidth?: number
-  /** Called after the panel has opened and rendered. */
+  /** The control around the trigger: a press inside it is not an outside press. @default the trigger */
+  root?: Ref<HTMLElement | null>
+  /** Preferred side and alignment. @default 'bottom-start' */
+  placement?: MaybeRefOrGetter<Placement>
+  /** 'trigger': as wide as the trigger (at least 10 rem); a number: that many pixels; absent: the panel's own width. */
+  width?: 'trigger' | number
+  /** Distance from the trigger. @default 6 */
+  gap?: number
+  /** A press outside the control and the panel closes it. @default true */
+  closeOnOutsidePress?: boolean
+  /** Called once the panel has opened and rendered. */
   onOpened?: () => void
 }
 
 /**
- * Open state and fixed placement of a panel drawn on the page's top layer:
- * outside clicks close it, scrolls and resizes re-place it, and every listener
- * goes away when it closes or the owner is removed.
+ * Open state and placement of a panel that floats next to its trigger. The
+ * panel is drawn with fixed coordinates computed by Floating UI: it opens on
+ * the preferred side, flips to the other side when it does not fit there,
+ * shifts to stay inside the window (pinned `gap` px from the edge when it fits
+ * nowhere), is told the window's height as `--panel-max-height`, and follows scrolling and
+ * resizing while open. Outside presses close it; everything is released when
+ * it closes or its owner goes away.
  */
 export function useFloatingPanel(options: FloatingPanelOptions) {
+  const gap = options.gap ?? PANEL_GAP
   const isOpen = ref(false)
-  const placement = ref<PanelPlacement>({ top: 0, left: 0, width: options.panelWidth ?? 160, openAbove: false })
-  const measured = ref<number | undefined>(undefined)
 
-  function update(): void {
-    const trigger = options.trigger.value
-    if (!trigger) return
-    const rect = trigger.getBoundingClientRect()
-    const height = options.panel.value?.offsetHeight
-    measured.value = height && height > 0 ? height : measured.value
-    placement.value = placePanel({
-      trigger: { top: rect.top, bottom: rect.bottom, left: rect.left, width: rect.width },
-      panelHeight: measured.value,
-      fallbackHeight: options.fallbackHeight ?? 280,
-      viewportWidth: window.innerWidth,
-      viewportHeight: window.innerHeight,
-      panelWidth: options.panelWidth,
-    })
-  }
+  const floating = useFloating(options.trigger, options.panel, {
+    open: isOpen,
+    placement: () => toValue(options.placement) ?? 'bottom-start',
+    strategy: 'fixed',
+    transform: false,
+    whileElementsMounted: autoUpdate,
+    middleware: [
+      offset(gap),
+      flip({ padding: gap, fallbackStrategy: 'initialPlacement' }),
+      shift({ padding: gap, crossAxis: true }),
+      size({
+        padding: gap,
+        apply({ rects, elements }) {
+          const style = elements.floating.style
+          // Panels cap their height with this variable: max-h-[var(--panel-max-height)].
+          style.setProperty('--panel-max-height', `${Math.max(0, window.innerHeight - 2 * gap)}px`)
+          if (options.width === 'trigger') style.width = `${Math.max(PANEL_MIN_WIDTH, rects.reference.width)}px`
+          else if (typeof options.width === 'number') style.width = `${options.width}px`
+        },
+      }),
+    ],
+  })
 
-  function onPointerDown(event: Event): void {
-    const target = event.target as Node | null
-    if (!target) return
-    if (options.root.value?.contains(target) || options.panel.value?.contains(target)) return
-    close()
-  }
-
-  function addListeners(): void {
-    document.addEventListener('pointerdown', onPointerDown, true)
-    window.addEventListener('scroll', update, true)
-    window.addEventListener('resize', update)
-  }
-
-  function removeListeners(): void {
-    document.removeEventListener('pointerdown', onPointerDown, true)
-    window.removeEventListener('scroll', update, true)
-    window.removeEventListener('resize', update)
+  if (options.closeOnOutsidePress !== false) {
+    // Listening only while open; a press inside the control or the panel is not outside.
+    useEventListener(
+      () => (isOpen.value ? document : null),
+      'pointerdown',
+      (event: PointerEvent) => {
+        const target = event.target instanceof Node ? event.target : null
+        const inside = options.root?.value ?? options.trigger.value
+        if (!target || inside?.contains(target) || options.panel.value?.contains(target)) return
+        close()
+      },
+      { capture: true },
+    )
   }
 
   async function open(): Promise<void> {
     if (isOpen.value) return
     isOpen.value = true
-    update()
-    addListeners()
     await nextTick()
-    update()
     options.onOpened?.()
   }
 
   function close(returnFocus = false): void {
     if (!isOpen.value) return
     isOpen.value = false
-    removeListeners()
     if (returnFocus) options.trigger.value?.focus()
   }
 
@@ -91,21 +104,15 @@ export function useFloatingPanel(options: FloatingPanelOptions) {
     return true
   }
 
-  onScopeDispose(removeListeners)
-
-  const style = computed(() => ({
-    position: 'fixed' as const,
-    top: `${placement.value.top}px`,
-    left: `${placement.value.left}px`,
-    width: `${placement.value.width}px`,
+  // Until Floating UI has measured the panel it sits at the window's corner: keep it
+  // invisible (yet focusable) for that first frame.
+  const style = computed<CSSProperties>(() => ({
+    ...floating.floatingStyles.value,
+    opacity: floating.isPositioned.value ? undefined : 0,
   }))
 
-  return { isOpen, open, close, toggle, closeOnEscape, update, style, placement }
-}
+  /** The side the panel ended up on ('top' when it flipped above a bottom trigger). */
+  const side = computed(() => floating.placement.value.split('-')[0] as 'top' | 'bottom' | 'left' | 'right')
 
-let nextId = 0
-/** Unique element id for aria wiring. */
-export function useUid(prefix: string): string {
-  nextId += 1
-  return `${prefix}-${nextId}`
+  return { isOpen, open, close, toggle, closeOnEscape, update: floating.update, style, side }
 }

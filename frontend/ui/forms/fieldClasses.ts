@@ -13,5 +13,5 @@ export function fieldFrameClass(options: { size?: 'sm' | 'md'; error?: boolean; 
 }
 
 /** Frame of the option panel of `AppDropdown` and `AppComboBox`, and its search box. */
-export const OPTION_PANEL_CLASS = 'z-[1300] overflow-hidden rounded-lg border border-slate-200 bg-white shadow-lg'
+export const OPTION_PANEL_CLASS = 'z-[1300] flex max-h-[var(--panel-max-height)] flex-col overflow-hidden rounded-lg border border-slate-200 bg-white shadow-lg'
 export const PANEL_SEARCH_CLASS = 'h-8 w-full rounded-md border border-slate-200 px-2 text-sm outline-none focus:border-brand-500'

@@ -3,8 +3,6 @@ import { afterEach, describe, expect, it, vi } from 'vitest'
 import AppConfirmDialog from './AppConfirmDialog.vue'
 import { ConfirmDialogService } from '../services/ConfirmDialogService'
 
-vi.mock('@core/i18n', () => ({ t: (k: string) => ({ 'common.cancel': 'Hủy', 'common.confirm': 'Xác nhận' })[k] ?? k }))
-
 afterEach(() => {
   ConfirmDialogService.handleCancel()
   document.body.innerHTML = ''

@@ -1,8 +1,7 @@
 import { mount } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import AppPopup from './AppPopup.vue'
-
-vi.mock('@core/i18n', () => ({ t: (k: string) => ({ 'common.cancel': 'Hủy', 'common.confirm': 'Xác nhận' })[k] ?? k }))
+import { UI_TEXTS_KEY, type UiTexts } from '../texts/uiTexts'
 
 afterEach(() => {
   document.body.innerHTML = ''
@@ -12,21 +11,32 @@ const dialog = () => document.querySelector<HTMLElement>('[role="dialog"]')
 const buttonNamed = (name: string) =>
   Array.from(document.querySelectorAll<HTMLButtonElement>('button')).find((b) => b.textContent?.trim() === name || b.getAttribute('aria-label') === name)!
 
-function mountPopup(props: Record<string, unknown> = {}) {
+function mountPopup(props: Record<string, unknown> = {}, texts?: () => Partial<UiTexts>) {
   return mount(AppPopup, {
     attachTo: document.body,
+    global: texts ? { provide: { [UI_TEXTS_KEY as symbol]: texts } } : {},
     props: { modelValue: true, title: 'Thêm dịch vụ', ...props },
     slots: { default: '<input id="first-field" />' },
   })
 }
 
 describe('AppPopup', () => {
-  it('is a labelled modal dialog with the catalogue texts on its default buttons', () => {
+  it('is a labelled modal dialog', () => {
     const wrapper = mountPopup()
     expect(dialog()?.getAttribute('aria-modal')).toBe('true')
     expect(document.getElementById(dialog()!.getAttribute('aria-labelledby')!)?.textContent).toBe('Thêm dịch vụ')
-    expect(buttonNamed('Hủy')).toBeDefined()
-    expect(buttonNamed('Xác nhận')).toBeDefined()
+    wrapper.unmount()
+  })
+
+  it.each([
+    ['no text table: the Vietnamese defaults', {}, undefined, ['Hủy', 'Xác nhận']],
+    ["the application's text table", {}, () => ({ cancel: 'Cancel', confirm: 'Confirm' }), ['Cancel', 'Confirm']],
+    ['a partial table keeps the other default', {}, () => ({ confirm: 'Confirm' }), ['Hủy', 'Confirm']],
+    ['texts passed as props win', { cancelText: 'Đóng', confirmText: 'Lưu' }, () => ({ cancel: 'Cancel', confirm: 'Confirm' }), ['Đóng', 'Lưu']],
+  ] as const)('default button labels with %s', (_case, props, texts, [cancel, confirm]) => {
+    const wrapper = mountPopup(props, texts)
+    const footer = Array.from(document.querySelectorAll('footer button')).map((b) => b.textContent?.trim())
+    expect(footer).toEqual([cancel, confirm])
     wrapper.unmount()
   })
 
@@ -96,11 +106,9 @@ describe('AppPopup', () => {
     opener.focus()
     const wrapper = mount(AppPopup, { attachTo: document.body, props: { modelValue: false, title: 'T' }, slots: { default: '<input id="first-field" />' } })
     await wrapper.setProps({ modelValue: true })
-    await wrapper.vm.$nextTick()
-    expect(document.activeElement?.id).toBe('first-field')
+    await vi.waitFor(() => expect(document.activeElement?.id).toBe('first-field'))
     await wrapper.setProps({ modelValue: false })
-    await wrapper.vm.$nextTick()
-    expect(document.activeElement).toBe(opener)
+    await vi.waitFor(() => expect(document.activeElement).toBe(opener))
     wrapper.unmount()
   })
 

@@ -1,27 +1,36 @@
 /** Calendar helpers of the date pickers. Dates are local calendar days (local midnight). */
+import {
+  addMonths,
+  differenceInCalendarDays,
+  eachDayOfInterval,
+  endOfMonth,
+  format,
+  getDay,
+  isSameDay as sameCalendarDay,
+  startOfDay as midnightOf,
+  startOfMonth,
+} from 'date-fns'
+
 export type DateRangeValue = [Date | null, Date | null]
 
 export const WEEKDAY_HEADS = ['CN', 'T2', 'T3', 'T4', 'T5', 'T6', 'T7'] as const
 
 export function startOfDay(date: Date): Date {
-  return new Date(date.getFullYear(), date.getMonth(), date.getDate())
+  return midnightOf(date)
 }
 
 export function isSameDay(a: Date | null | undefined, b: Date | null | undefined): boolean {
-  return !!a && !!b && a.getFullYear() === b.getFullYear() && a.getMonth() === b.getMonth() && a.getDate() === b.getDate()
+  return !!a && !!b && sameCalendarDay(a, b)
 }
 
+/** Negative when `a` is an earlier calendar day than `b`, 0 on the same day. */
 export function compareDays(a: Date, b: Date): number {
-  return startOfDay(a).getTime() - startOfDay(b).getTime()
-}
-
-function pad2(n: number): string {
-  return String(n).padStart(2, '0')
+  return differenceInCalendarDays(a, b)
 }
 
 /** DD/MM/YYYY. */
 export function formatDay(date: Date): string {
-  return `${pad2(date.getDate())}/${pad2(date.getMonth() + 1)}/${date.getFullYear()}`
+  return format(date, 'dd/MM/yyyy')
 }
 
 export function formatSingleLabel(value: Date | null | undefined): string {
@@ -41,13 +50,16 @@ export interface MonthCursor {
   month: number
 }
 
+function firstOf(cursor: MonthCursor): Date {
+  return new Date(cursor.year, cursor.month, 1)
+}
+
 export function monthTitle(cursor: MonthCursor): string {
-  return `Tháng ${cursor.month + 1}, ${cursor.year}`
+  return format(firstOf(cursor), "'Tháng' M, yyyy")
 }
 
 export function shiftMonth(cursor: MonthCursor, delta: number): MonthCursor {
-  const date = new Date(cursor.year, cursor.month + delta, 1)
-  return { year: date.getFullYear(), month: date.getMonth() }
+  return monthOf(addMonths(firstOf(cursor), delta))
 }
 
 export function monthOf(date: Date): MonthCursor {
@@ -56,11 +68,9 @@ export function monthOf(date: Date): MonthCursor {
 
 /** Cells of a month grid starting on Sunday: null for the blanks before day 1. */
 export function monthCells(cursor: MonthCursor): Array<Date | null> {
-  const first = new Date(cursor.year, cursor.month, 1)
-  const dayCount = new Date(cursor.year, cursor.month + 1, 0).getDate()
-  const cells: Array<Date | null> = Array.from({ length: first.getDay() }, () => null)
-  for (let day = 1; day <= dayCount; day += 1) cells.push(new Date(cursor.year, cursor.month, day))
-  return cells
+  const first = startOfMonth(firstOf(cursor))
+  const blanks: Array<Date | null> = Array.from({ length: getDay(first) }, () => null)
+  return [...blanks, ...eachDayOfInterval({ start: first, end: endOfMonth(first) })]
 }
 
 /**

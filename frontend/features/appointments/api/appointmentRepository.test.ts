@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { createApiFetcher, createRepositoryCall, isApiError } from '@core'
-import { createFakeBackend, createMemoryStorage, reply } from '@core/api/testing/fakeBackend'
+import { createFakeBackend, createMemoryStorage, reply } from '@core/testing'
 import { createAppointmentRepository, type AppointmentRepository } from './appointmentRepository'
 
 const record = { id: 'a1', status: 'PENDING', requestedAt: '2025-01-06T09:00:00' }

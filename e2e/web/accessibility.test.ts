@@ -1,0 +1,84 @@
+/**
+ * Accessibility gate: axe-core checks every screen of the route table, signed
+ * out and signed in, at 1280 × 800. No serious or critical finding may remain.
+ * A new screen joins the gate by being added to the route table; one that
+ * needs a real record to show names it in SAMPLE_PARAMS.
+ */
+import { AxeBuilder } from '@axe-core/playwright'
+import { expect, test, type Page } from '@playwright/test'
+import { ROUTE_TABLE, type AppRouteName } from '../../frontend/core/router/routeTable.ts'
+import { DEMO_BACKEND_URL } from '../support/ports.ts'
+
+const OWNER = 'lan.nguyen@anbinhvet.vn'
+const BLOCKING_IMPACTS = new Set(['serious', 'critical'])
+const WCAG_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']
+
+/** Path parameters of the screens that show one record; anything else gets `sample`. */
+const SAMPLE_PARAMS: Partial<Record<AppRouteName, Record<string, string>>> = {
+  'invite-token': { token: 'inv-unknown' },
+}
+
+/** A path that matches no screen: the not-found view is checked too. */
+const NOT_FOUND_PATH = '/khong-co-trang-nay'
+
+function concretePath(name: AppRouteName, path: string): string {
+  const params = SAMPLE_PARAMS[name] ?? {}
+  return path.replace(/:(\w+)/g, (_match, param: string) => encodeURIComponent(params[param] ?? 'sample'))
+}
+
+const SCREENS = [
+  ...ROUTE_TABLE.map((route) => ({ name: route.name as string, path: concretePath(route.name, route.path) })),
+  { name: 'not-found', path: NOT_FOUND_PATH },
+]
+
+test.use({ viewport: { width: 1280, height: 800 } })
+
+test.beforeEach(async () => {
+  const response = await fetch(`${DEMO_BACKEND_URL}/__test__/reset`, { method: 'POST' })
+  expect(response.ok).toBe(true)
+})
+
+/** The serious and critical findings on the page as it is now, one line each. */
+async function blockingFindings(page: Page): Promise<string[]> {
+  const results = await new AxeBuilder({ page }).withTags(WCAG_TAGS).analyze()
+  return results.violations
+    .filter((violation) => BLOCKING_IMPACTS.has(violation.impact ?? ''))
+    .flatMap((violation) =>
+      violation.nodes.map((node) => `${violation.impact} ${violation.id}: ${node.target.join(' ')} — ${node.failureSummary ?? violation.help}`),
+    )
+}
+
+/** Waits until the screen has settled: no request in flight and no transition running. */
+async function settle(page: Page): Promise<void> {
+  await page.waitForLoadState('networkidle')
+  await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished.catch(() => undefined))))
+}
+
+test('signed out: every screen (or the sign-in page it leads to) has no serious or critical finding', async ({ page }) => {
+  test.setTimeout(SCREENS.length * 15_000)
+  const findings: string[] = []
+  for (const screen of SCREENS) {
+    await page.goto(screen.path)
+    await settle(page)
+    for (const finding of await blockingFindings(page)) findings.push(`${screen.path} → ${new URL(page.url()).pathname}: ${finding}`)
+  }
+  expect(findings).toEqual([])
+})
+
+test('signed in: every screen has no serious or critical finding', async ({ page }) => {
+  test.setTimeout(SCREENS.length * 15_000 + 30_000)
+  await page.goto('/login')
+  await page.getByTestId('gsi-button').click()
+  await page.locator(`button[data-email="${OWNER}"]`).click()
+  await expect(page.getByTestId('layout-sidebar')).toBeVisible()
+  // The sign-in snackbar has gone before the first check.
+  await expect(page.getByText('Đăng nhập thành công!')).toBeHidden({ timeout: 10_000 })
+
+  const findings: string[] = []
+  for (const screen of SCREENS) {
+    await page.goto(screen.path)
+    await settle(page)
+    for (const finding of await blockingFindings(page)) findings.push(`${screen.path} → ${new URL(page.url()).pathname}: ${finding}`)
+  }
+  expect(findings).toEqual([])
+})
