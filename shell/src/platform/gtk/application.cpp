@@ -46,7 +46,11 @@ g_object_ptr<WebKitSettings> make_settings(bool automation) {
     webkit_settings_set_enable_media_stream(s, FALSE);
     webkit_settings_set_enable_developer_extras(s, automation ? TRUE : FALSE);
     webkit_settings_set_enable_back_forward_navigation_gestures(s, FALSE);
-    webkit_settings_set_hardware_acceleration_policy(s, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    // Drawing without the GPU saves about a fifth of the process tree's memory. WebKitGTK's WebDriver
+    // screenshots never complete in that mode, so automation sessions keep WebKit's default.
+    if (!automation) {
+        webkit_settings_set_hardware_acceleration_policy(s, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
     return settings;
 }
 
