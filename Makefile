@@ -1,7 +1,7 @@
 # Thin entry points. The scripts under scripts/ do the work.
 #   make demo   set up, build and open the portal against the local demo backend
 #   make test   set up, build and run every test layer
-.PHONY: demo test build bootstrap frontend shell demo-backend dev bench install package clean
+.PHONY: demo test build bootstrap frontend shell demo-backend dev bench fuzz install package clean
 
 demo:
 	scripts/demo
@@ -32,6 +32,14 @@ dev: bootstrap
 
 bench: build
 	scripts/bench
+
+# The shell's fuzz targets (sign-in redirect, custom-scheme requests) under libFuzzer with ASan and
+# UBSan. `make test` runs each for a few seconds; for a long run:
+#   make fuzz FUZZ_RUNS=5000000          five million inputs per target
+#   make fuzz FUZZ_SECONDS=3600          an hour per target
+FUZZ_SECONDS ?= 0
+fuzz:
+	FUZZ_RUNS="$(FUZZ_RUNS)" shell/fuzz/run.sh "$(FUZZ_SECONDS)"
 
 # Installs the stripped shell, its debug file, the desktop entry, icons and AppStream metadata
 # under $(PREFIX) (DESTDIR is honoured for staging).

@@ -40,8 +40,11 @@ echo "== Asset lookup + decompression"
 echo "== Start-up and memory against a bare web view (the floor)"
 floor="$build/clinora_bench_floor"
 runs="${CLINORA_BENCH_RUNS:-7}"
+# A profile that has signed in once (scripts/bench makes one): adds the "signed in" figure.
+signed_in="${CLINORA_BENCH_SIGNED_IN_PROFILE:-}"
 if [[ -n "${DISPLAY:-}" ]]; then
-    python3 "$shell_dir/bench/startup.py" "$binary" "$floor" "$runs"
+    python3 "$shell_dir/bench/startup.py" "$binary" "$floor" "$runs" ${signed_in:+"$signed_in"}
 else
-    xvfb-run -a -s "-screen 0 1920x1080x24" python3 "$shell_dir/bench/startup.py" "$binary" "$floor" "$runs"
+    xvfb-run -a -s "-screen 0 1920x1080x24" \
+        python3 "$shell_dir/bench/startup.py" "$binary" "$floor" "$runs" ${signed_in:+"$signed_in"}
 fi

@@ -6,8 +6,13 @@ launch -> first screen ready (--print-ready-time: the front end's first route re
 loaded and pictures decoded); the floor's is launch -> its page's load event (--print-load-time).
 Then each runs once more per sample without the flag and, once settled, the PSS of its whole process
 tree is read from /proc. Prints every run, the medians and the ratios. Needs a display (xvfb-run).
+
+With a fourth argument, a signed-in profile (see e2e/bench/signed-in-profile.ts), the shell is also
+launched on a fresh copy of it per run: launch -> first screen ready on "/" signed in.
+Usage: startup.py SHELL FLOOR [RUNS] [SIGNED_IN_PROFILE]
 """
 import os
+import shutil
 import signal
 import statistics
 import subprocess
@@ -17,6 +22,7 @@ import time
 
 shell, floor = sys.argv[1], sys.argv[2]
 runs = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+signed_in_profile = sys.argv[4] if len(sys.argv) > 4 else None
 settle_seconds = float(os.environ.get("CLINORA_BENCH_SETTLE", "6"))
 pss_samples = int(os.environ.get("CLINORA_BENCH_PSS_SAMPLES", "3"))
 
@@ -26,14 +32,19 @@ def profile_env(profile):
                 XDG_CONFIG_HOME=f"{profile}/config", BROWSER="true")
 
 
-def timed(binary, flag, label):
+def timed(binary, flag, label, template=None, expected_uri=None):
     with tempfile.TemporaryDirectory(prefix="clinora-bench-") as profile:
+        if template is not None:
+            shutil.copytree(template, profile, dirs_exist_ok=True)
         started = time.monotonic_ns()
         done = subprocess.run([binary, flag], env=profile_env(profile), capture_output=True, text=True, timeout=120)
         line = next((l for l in done.stdout.splitlines() if l.startswith(label + " ")), None)
         if line is None:
             sys.exit(f"{binary}: no '{label}' line (exit {done.returncode}): {done.stderr.strip()[:500]}")
-        return (int(line.split()[1]) - started) / 1e6
+        fields = line.split()
+        if expected_uri is not None and (len(fields) < 3 or fields[2] != expected_uri):
+            sys.exit(f"{binary}: first screen was {fields[2:] or 'unknown'}, not {expected_uri}")
+        return (int(fields[1]) - started) / 1e6
 
 
 def descendants(root):
@@ -84,15 +95,24 @@ def settled_pss(binary):
                 process.wait()
 
 
-floor_ms, shell_ms = [], []
+floor_ms, shell_ms, signed_in_ms = [], [], []
 for run in range(runs):
     floor_ms.append(timed(floor, "--print-load-time", "load-event-monotonic-ns"))
     shell_ms.append(timed(shell, "--print-ready-time", "ready-monotonic-ns"))
-    print(f"  run {run + 1}: floor {floor_ms[-1]:.0f} ms, shell {shell_ms[-1]:.0f} ms", flush=True)
+    figures = f"  run {run + 1}: floor {floor_ms[-1]:.0f} ms, shell {shell_ms[-1]:.0f} ms"
+    if signed_in_profile is not None:
+        signed_in_ms.append(timed(shell, "--print-ready-time", "ready-monotonic-ns",
+                                  signed_in_profile, "clinora://localhost/"))
+        figures += f", shell signed in {signed_in_ms[-1]:.0f} ms"
+    print(figures, flush=True)
 floor_median, shell_median = statistics.median(floor_ms), statistics.median(shell_ms)
 print(f"floor: launch -> page loaded, median of {runs}: {floor_median:.0f} ms")
 print(f"shell: launch -> sign-in page ready, median of {runs}: {shell_median:.0f} ms")
 print(f"start-up ratio shell / floor: {shell_median / floor_median:.2f}")
+if signed_in_ms:
+    signed_in_median = statistics.median(signed_in_ms)
+    print(f"shell signed in: launch -> first screen ready on /, median of {runs}: {signed_in_median:.0f} ms")
+    print(f"signed-in start-up ratio shell / floor: {signed_in_median / floor_median:.2f}")
 
 floor_pss, shell_pss = [], []
 for _ in range(pss_samples):

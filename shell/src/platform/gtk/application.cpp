@@ -27,11 +27,13 @@ using application_info_ptr = std::unique_ptr<WebKitApplicationInfo, application_
 
 void log_line(log_level level, const std::string& line) { default_log_sink().write(level, line); }
 
-void print_monotonic_time(const char* label) {
+// "<label> <monotonic ns> <page URI>": the URI tells which screen the figure belongs to.
+void print_monotonic_time(const char* label, const char* uri) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("%s %lld\n", label,
-                static_cast<long long>(now.tv_sec) * 1000000000LL + static_cast<long long>(now.tv_nsec));
+    std::printf("%s %lld %s\n", label,
+                static_cast<long long>(now.tv_sec) * 1000000000LL + static_cast<long long>(now.tv_nsec),
+                uri != nullptr ? uri : "");
     std::fflush(stdout);
 }
 
@@ -46,7 +48,11 @@ g_object_ptr<WebKitSettings> make_settings(bool automation) {
     webkit_settings_set_enable_media_stream(s, FALSE);
     webkit_settings_set_enable_developer_extras(s, automation ? TRUE : FALSE);
     webkit_settings_set_enable_back_forward_navigation_gestures(s, FALSE);
-    webkit_settings_set_hardware_acceleration_policy(s, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    // Drawing without the GPU saves about a fifth of the process tree's memory. WebKitGTK's WebDriver
+    // screenshots never complete in that mode, so automation sessions keep WebKit's default.
+    if (!automation) {
+        webkit_settings_set_hardware_acceleration_policy(s, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
     return settings;
 }
 
@@ -184,7 +190,8 @@ class gtk_window_shell final : public app::window_shell, private window_host {
             return;
         }
         m_measured = true;
-        print_monotonic_time(label);
+        print_monotonic_time(
+            label, m_main_window != nullptr ? webkit_web_view_get_uri(m_main_window->view()) : nullptr);
         if (m_main_window != nullptr) {
             m_main_window->close();
         }

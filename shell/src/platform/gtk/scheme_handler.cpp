@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/navigation_policy.hpp"
-#include "assets/request_resolver.hpp"
+#include "app/scheme_request.hpp"
 #include "common/log.hpp"
 #include "platform/gtk/glib_ptr.hpp"
 
@@ -42,20 +41,10 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
     try {
         const char* uri = webkit_uri_scheme_request_get_uri(request);
         const char* path = webkit_uri_scheme_request_get_path(request);
-        if (uri == nullptr || !app::is_same_origin(uri, source->app_origin)) {
-            default_log_sink().write(log_level::error,
-                                     std::string("request outside the app origin: ") + (uri ? uri : ""));
-            respond_text(request, 404, "Not Found", "not found");
-            return;
-        }
-        auto served =
-            assets::resolve_request(*source->assets, path != nullptr ? path : "/", default_log_sink());
-        if (!served) {
-            respond_text(request, 404, "Not Found", served.error_message());
-            return;
-        }
-        auto& asset = served.value();
-        respond(request, 200, "OK", asset.mime_type, std::move(asset.contents));
+        auto answer =
+            app::answer_scheme_request(*source->assets, uri != nullptr ? uri : "",
+                                       path != nullptr ? path : "/", source->app_origin, default_log_sink());
+        respond(request, answer.status, answer.reason.c_str(), answer.mime_type, std::move(answer.body));
     } catch (const std::exception& e) {
         default_log_sink().write(log_level::error, std::string("cannot answer a request: ") + e.what());
         respond_text(request, 500, "Internal Server Error", "internal error");
