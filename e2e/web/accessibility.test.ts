@@ -7,6 +7,7 @@
 import { AxeBuilder } from '@axe-core/playwright'
 import { expect, test, type Page } from '@playwright/test'
 import { ROUTE_TABLE, type AppRouteName } from '../../frontend/core/router/routeTable.ts'
+import { appointmentIdOf } from '../../demo-backend/src/seed/appointments.ts'
 import { DEMO_BACKEND_URL } from '../support/ports.ts'
 
 const OWNER = 'lan.nguyen@anbinhvet.vn'
@@ -16,6 +17,9 @@ const WCAG_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']
 /** Path parameters of the screens that show one record; anything else gets `sample`. */
 const SAMPLE_PARAMS: Partial<Record<AppRouteName, Record<string, string>>> = {
   'invite-token': { token: 'inv-unknown' },
+  // A completed visit with a record, staff and a receipt.
+  'appointments-id': { id: appointmentIdOf('ab-p1-1') },
+  'appointments-id-receipt': { id: appointmentIdOf('ab-p1-1') },
 }
 
 /** A path that matches no screen: the not-found view is checked too. */

@@ -1,7 +1,7 @@
 import type { ButtonSize, ButtonVariant } from '../types'
 
 export const VARIANT_CLASSES: Record<ButtonVariant, string> = {
-  primary: 'bg-brand-500 text-white hover:bg-brand-600 focus-visible:ring-brand-300',
+  primary: 'bg-brand-700 text-white hover:bg-brand-800 focus-visible:ring-brand-300',
   secondary: 'border border-slate-300 bg-white text-slate-700 hover:bg-slate-50 focus-visible:ring-slate-300',
   danger: 'bg-rose-600 text-white hover:bg-rose-700 focus-visible:ring-rose-300',
   ghost: 'bg-transparent text-slate-600 hover:bg-slate-100 focus-visible:ring-slate-300',
