@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/navigation_policy.hpp"
+#include "app/print_requests.hpp"
 #include "app/window_geometry.hpp"
 #include "common/log.hpp"
 
@@ -22,6 +23,13 @@ app::navigation_request describe(WebKitNavigationAction* action, const std::stri
             webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED};
 }
 
+void on_print_failed(WebKitPrintOperation* /*operation*/, GError* error, gpointer /*data*/) {
+    log_line(log_level::error,
+             std::string("printing failed: ") + (error != nullptr ? error->message : "unknown error"));
+}
+
+void on_print_finished(WebKitPrintOperation* operation, gpointer /*data*/) { g_object_unref(operation); }
+
 }  // namespace
 
 app_window::app_window(window_host& host, window_role role) : m_host(host), m_role(role) {}
@@ -30,6 +38,8 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
                                                        window_role role, WebKitWebView* related) {
     std::unique_ptr<app_window> w(new app_window(host, role));
     w->m_main_config = env.main_config;
+    w->m_automation = env.automation;
+    w->m_print_request_log = env.print_request_log;
     w->m_content = adopt(webkit_user_content_manager_new());
     auto bridge = script_bridge::attach(w->m_content.get(), host.app_origin(), env.dispatch);
     if (!bridge) {
@@ -54,6 +64,7 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
     g_signal_connect(w->m_view.get(), "ready-to-show", G_CALLBACK(&app_window::on_ready_to_show), w.get());
     g_signal_connect(w->m_view.get(), "load-changed", G_CALLBACK(&app_window::on_load_changed), w.get());
     g_signal_connect(w->m_view.get(), "close", G_CALLBACK(&app_window::on_view_close), w.get());
+    g_signal_connect(w->m_view.get(), "print", G_CALLBACK(&app_window::on_print), w.get());
 
     // A toplevel belongs to GTK; we hold a reference of our own until the window is dropped.
     w->m_window = retain(gtk_window_new(GTK_WINDOW_TOPLEVEL));
@@ -196,6 +207,36 @@ void app_window::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpo
 
 void app_window::on_view_close(WebKitWebView* /*view*/, gpointer data) {
     static_cast<app_window*>(data)->close();
+}
+
+// window.print(): the system print dialog over this window, then printing of the whole page. Under
+// automation nothing modal may open, so the request is recorded instead.
+gboolean app_window::on_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer data) {
+    auto* self = static_cast<app_window*>(data);
+    if (self->m_automation) {
+        self->record_print_request(view);
+        return TRUE;
+    }
+    g_signal_connect(operation, "failed", G_CALLBACK(&on_print_failed), nullptr);
+    if (webkit_print_operation_run_dialog(operation, GTK_WINDOW(self->m_window.get())) ==
+        WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
+        // Printing goes on after the dialog has closed; the operation lives until it has finished.
+        g_object_ref(operation);
+        g_signal_connect(operation, "finished", G_CALLBACK(&on_print_finished), nullptr);
+    }
+    return TRUE;
+}
+
+void app_window::record_print_request(WebKitWebView* view) const {
+    const char* raw = webkit_web_view_get_uri(view);
+    const std::string uri = raw != nullptr ? raw : "";
+    log_line(log_level::info, "print requested by " + uri + " (automation: no dialog)");
+    if (!m_print_request_log) {
+        return;
+    }
+    if (auto recorded = app::record_print_request(*m_print_request_log, uri); !recorded) {
+        log_line(log_level::error, "cannot record the print request: " + recorded.error_message());
+    }
 }
 
 void app_window::on_destroy(GtkWidget* /*widget*/, gpointer data) {
