@@ -1,14 +1,21 @@
 #include "platform/gtk/app_window.hpp"
 
+#include <memory>
 #include <optional>
 
 #include "app/navigation_policy.hpp"
 #include "app/print_requests.hpp"
 #include "app/window_geometry.hpp"
 #include "common/log.hpp"
+#include "platform/gtk/automation_print.hpp"
 
 namespace clinora::platform::gtk {
 namespace {
+
+struct user_script_deleter {
+    void operator()(WebKitUserScript* script) const noexcept { webkit_user_script_unref(script); }
+};
+using user_script_ptr = std::unique_ptr<WebKitUserScript, user_script_deleter>;
 
 void log_line(log_level level, const std::string& line) { default_log_sink().write(level, line); }
 
@@ -46,6 +53,9 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
         return make_error(bridge.error_message());
     }
     w->m_bridge = std::move(bridge).value();
+    if (env.automation) {
+        w->route_print_under_automation();
+    }
 
     gpointer view = nullptr;
     if (related != nullptr) {
@@ -91,6 +101,10 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
 
 app_window::~app_window() {
     m_bridge.reset();
+    if (m_automation && m_content) {
+        g_signal_handlers_disconnect_by_data(m_content.get(), this);
+        webkit_user_content_manager_unregister_script_message_handler(m_content.get(), k_print_handler_name);
+    }
     for (gpointer instance : {static_cast<gpointer>(m_view.get()), static_cast<gpointer>(m_window.get())}) {
         if (instance != nullptr) {
             g_signal_handlers_disconnect_by_data(instance, this);
@@ -210,11 +224,13 @@ void app_window::on_view_close(WebKitWebView* /*view*/, gpointer data) {
 }
 
 // window.print(): the system print dialog over this window, then printing of the whole page. Under
-// automation nothing modal may open, so the request is recorded instead.
+// automation nothing modal may open, so the request is recorded instead (WebKit itself drops
+// window.print() in automated pages before this signal; see automation_print.hpp).
 gboolean app_window::on_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer data) {
     auto* self = static_cast<app_window*>(data);
     if (self->m_automation) {
-        self->record_print_request(view);
+        const char* raw = webkit_web_view_get_uri(view);
+        self->record_print_request(raw != nullptr ? raw : "");
         return TRUE;
     }
     g_signal_connect(operation, "failed", G_CALLBACK(&on_print_failed), nullptr);
@@ -227,10 +243,28 @@ gboolean app_window::on_print(WebKitWebView* view, WebKitPrintOperation* operati
     return TRUE;
 }
 
-void app_window::record_print_request(WebKitWebView* view) const {
-    const char* raw = webkit_web_view_get_uri(view);
-    const std::string uri = raw != nullptr ? raw : "";
-    log_line(log_level::info, "print requested by " + uri + " (automation: no dialog)");
+void app_window::route_print_under_automation() {
+    const user_script_ptr script(
+        webkit_user_script_new(k_automation_print_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+    webkit_user_content_manager_add_script(m_content.get(), script.get());
+    g_signal_connect(m_content.get(), "script-message-received::clinoraPrint",
+                     G_CALLBACK(&app_window::on_automation_print), this);
+    webkit_user_content_manager_register_script_message_handler(m_content.get(), k_print_handler_name);
+}
+
+// The page reports its own address: a window that another one opened shares its opener's script
+// message handlers, so which content manager receives the message does not say which window sent it.
+void app_window::on_automation_print(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* message,
+                                     gpointer data) {
+    const auto* self = static_cast<const app_window*>(data);
+    JSCValue* value = webkit_javascript_result_get_js_value(message);
+    const g_char_ptr address(jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr);
+    self->record_print_request(address ? address.get() : "");
+}
+
+void app_window::record_print_request(const std::string& uri) const {
+    log_line(log_level::info, "print request recorded instead of the print dialog (automation)");
     if (!m_print_request_log) {
         return;
     }

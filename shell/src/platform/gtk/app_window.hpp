@@ -79,7 +79,10 @@ class app_window {
     static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data);
     static void on_view_close(WebKitWebView* view, gpointer data);
     static gboolean on_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer data);
-    void record_print_request(WebKitWebView* view) const;
+    static void on_automation_print(WebKitUserContentManager* manager, WebKitJavascriptResult* message,
+                                    gpointer data);
+    void route_print_under_automation();
+    void record_print_request(const std::string& uri) const;
     static void on_destroy(GtkWidget* widget, gpointer data);
 
     window_host& m_host;
