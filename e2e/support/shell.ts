@@ -46,6 +46,8 @@ export interface ShellSession {
   waitFor(script: string, timeoutMs?: number): Promise<void>
   /** URLs the shell handed to the system browser so far (recorded instead of opening one). */
   openedInBrowser(): string[]
+  /** Pages whose window.print() reached the shell so far (recorded instead of a print dialog). */
+  printRequests(): string[]
   /** Saves a PNG of the window to e2e/artifacts/<name>.png and returns its path. */
   screenshot(name: string): Promise<string>
   stop(): Promise<void>
@@ -133,6 +135,8 @@ export async function startShell(options: StartShellOptions = {}): Promise<Shell
     ].join('\n'),
   )
   chmodSync(browser, 0o755)
+  // Under --automation the shell records each print request here instead of opening the print dialog.
+  const printLog = path.join(profile, 'print-requests.txt')
   const driverProcess: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
     stdio: ['ignore', 'inherit', 'inherit'],
     env: {
@@ -142,6 +146,7 @@ export async function startShell(options: StartShellOptions = {}): Promise<Shell
       XDG_CONFIG_HOME: path.join(profile, 'config'),
       // Links to other sites must not open a real browser during tests.
       BROWSER: `${browser} %s`,
+      CLINORA_PRINT_REQUEST_LOG: printLog,
     },
   })
   const stopDriver = async (): Promise<void> => {
@@ -184,6 +189,13 @@ export async function startShell(options: StartShellOptions = {}): Promise<Shell
     openedInBrowser(): string[] {
       if (!existsSync(openedLog)) return []
       return readFileSync(openedLog, 'utf8').split('\n').filter((line) => line !== '')
+    },
+    printRequests(): string[] {
+      if (!existsSync(printLog)) return []
+      return readFileSync(printLog, 'utf8')
+        .split('\n')
+        .filter((line) => line.startsWith('print '))
+        .map((line) => line.slice('print '.length))
     },
     async screenshot(name: string): Promise<string> {
       mkdirSync(artifactsDir, { recursive: true })

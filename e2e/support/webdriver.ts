@@ -96,8 +96,8 @@ export class WebDriverSession {
   }
 
   /** Clicks the first element matching `selector` as the user would (a real input event). */
-  async click(selector: string): Promise<void> {
-    const found = await this.command('POST', '/element', { using: 'css selector', value: selector })
+  async click(selector: string, using: 'css selector' | 'xpath' = 'css selector'): Promise<void> {
+    const found = await this.command('POST', '/element', { using, value: selector })
     const id = isObject(found) ? Object.values(found)[0] : undefined
     if (typeof id !== 'string') throw new WebDriverError(0, 'no such element', selector)
     await this.command('POST', `/element/${id}/click`, {})

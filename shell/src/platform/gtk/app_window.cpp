@@ -1,13 +1,21 @@
 #include "platform/gtk/app_window.hpp"
 
+#include <memory>
 #include <optional>
 
 #include "app/navigation_policy.hpp"
+#include "app/print_requests.hpp"
 #include "app/window_geometry.hpp"
 #include "common/log.hpp"
+#include "platform/gtk/automation_print.hpp"
 
 namespace clinora::platform::gtk {
 namespace {
+
+struct user_script_deleter {
+    void operator()(WebKitUserScript* script) const noexcept { webkit_user_script_unref(script); }
+};
+using user_script_ptr = std::unique_ptr<WebKitUserScript, user_script_deleter>;
 
 void log_line(log_level level, const std::string& line) { default_log_sink().write(level, line); }
 
@@ -22,6 +30,13 @@ app::navigation_request describe(WebKitNavigationAction* action, const std::stri
             webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED};
 }
 
+void on_print_failed(WebKitPrintOperation* /*operation*/, GError* error, gpointer /*data*/) {
+    log_line(log_level::error,
+             std::string("printing failed: ") + (error != nullptr ? error->message : "unknown error"));
+}
+
+void on_print_finished(WebKitPrintOperation* operation, gpointer /*data*/) { g_object_unref(operation); }
+
 }  // namespace
 
 app_window::app_window(window_host& host, window_role role) : m_host(host), m_role(role) {}
@@ -30,12 +45,17 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
                                                        window_role role, WebKitWebView* related) {
     std::unique_ptr<app_window> w(new app_window(host, role));
     w->m_main_config = env.main_config;
+    w->m_automation = env.automation;
+    w->m_print_request_log = env.print_request_log;
     w->m_content = adopt(webkit_user_content_manager_new());
     auto bridge = script_bridge::attach(w->m_content.get(), host.app_origin(), env.dispatch);
     if (!bridge) {
         return make_error(bridge.error_message());
     }
     w->m_bridge = std::move(bridge).value();
+    if (env.automation) {
+        w->route_print_under_automation();
+    }
 
     gpointer view = nullptr;
     if (related != nullptr) {
@@ -54,6 +74,7 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
     g_signal_connect(w->m_view.get(), "ready-to-show", G_CALLBACK(&app_window::on_ready_to_show), w.get());
     g_signal_connect(w->m_view.get(), "load-changed", G_CALLBACK(&app_window::on_load_changed), w.get());
     g_signal_connect(w->m_view.get(), "close", G_CALLBACK(&app_window::on_view_close), w.get());
+    g_signal_connect(w->m_view.get(), "print", G_CALLBACK(&app_window::on_print), w.get());
 
     // A toplevel belongs to GTK; we hold a reference of our own until the window is dropped.
     w->m_window = retain(gtk_window_new(GTK_WINDOW_TOPLEVEL));
@@ -80,6 +101,10 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
 
 app_window::~app_window() {
     m_bridge.reset();
+    if (m_automation && m_content) {
+        g_signal_handlers_disconnect_by_data(m_content.get(), this);
+        webkit_user_content_manager_unregister_script_message_handler(m_content.get(), k_print_handler_name);
+    }
     for (gpointer instance : {static_cast<gpointer>(m_view.get()), static_cast<gpointer>(m_window.get())}) {
         if (instance != nullptr) {
             g_signal_handlers_disconnect_by_data(instance, this);
@@ -196,6 +221,56 @@ void app_window::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpo
 
 void app_window::on_view_close(WebKitWebView* /*view*/, gpointer data) {
     static_cast<app_window*>(data)->close();
+}
+
+// window.print(): the system print dialog over this window, then printing of the whole page. Under
+// automation nothing modal may open, so the request is recorded instead (WebKit itself drops
+// window.print() in automated pages before this signal; see automation_print.hpp).
+gboolean app_window::on_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer data) {
+    auto* self = static_cast<app_window*>(data);
+    if (self->m_automation) {
+        const char* raw = webkit_web_view_get_uri(view);
+        self->record_print_request(raw != nullptr ? raw : "");
+        return TRUE;
+    }
+    g_signal_connect(operation, "failed", G_CALLBACK(&on_print_failed), nullptr);
+    if (webkit_print_operation_run_dialog(operation, GTK_WINDOW(self->m_window.get())) ==
+        WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
+        // Printing goes on after the dialog has closed; the operation lives until it has finished.
+        g_object_ref(operation);
+        g_signal_connect(operation, "finished", G_CALLBACK(&on_print_finished), nullptr);
+    }
+    return TRUE;
+}
+
+void app_window::route_print_under_automation() {
+    const user_script_ptr script(
+        webkit_user_script_new(k_automation_print_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+    webkit_user_content_manager_add_script(m_content.get(), script.get());
+    g_signal_connect(m_content.get(), "script-message-received::clinoraPrint",
+                     G_CALLBACK(&app_window::on_automation_print), this);
+    webkit_user_content_manager_register_script_message_handler(m_content.get(), k_print_handler_name);
+}
+
+// The page reports its own address: a window that another one opened shares its opener's script
+// message handlers, so which content manager receives the message does not say which window sent it.
+void app_window::on_automation_print(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* message,
+                                     gpointer data) {
+    const auto* self = static_cast<const app_window*>(data);
+    JSCValue* value = webkit_javascript_result_get_js_value(message);
+    const g_char_ptr address(jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr);
+    self->record_print_request(address ? address.get() : "");
+}
+
+void app_window::record_print_request(const std::string& uri) const {
+    log_line(log_level::info, "print request recorded instead of the print dialog (automation)");
+    if (!m_print_request_log) {
+        return;
+    }
+    if (auto recorded = app::record_print_request(*m_print_request_log, uri); !recorded) {
+        log_line(log_level::error, "cannot record the print request: " + recorded.error_message());
+    }
 }
 
 void app_window::on_destroy(GtkWidget* /*widget*/, gpointer data) {

@@ -6,7 +6,9 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,8 @@ struct window_environment {
     WebKitWebContext* web_context;
     WebKitSettings* settings;
     bool automation;
+    // Under automation, where print requests are recorded instead of shown (see app/print_requests).
+    std::optional<std::filesystem::path> print_request_log;
     app::command_dispatcher dispatch;
     const app::window_config* main_config;
     GdkPixbuf* icon;  // may be null
@@ -74,11 +78,18 @@ class app_window {
     static void on_ready_to_show(WebKitWebView* view, gpointer data);
     static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data);
     static void on_view_close(WebKitWebView* view, gpointer data);
+    static gboolean on_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer data);
+    static void on_automation_print(WebKitUserContentManager* manager, WebKitJavascriptResult* message,
+                                    gpointer data);
+    void route_print_under_automation();
+    void record_print_request(const std::string& uri) const;
     static void on_destroy(GtkWidget* widget, gpointer data);
 
     window_host& m_host;
     window_role m_role;
     const app::window_config* m_main_config = nullptr;
+    bool m_automation = false;
+    std::optional<std::filesystem::path> m_print_request_log;
     g_object_ptr<WebKitUserContentManager> m_content;
     std::unique_ptr<script_bridge> m_bridge;
     g_object_ptr<WebKitWebView> m_view;

@@ -7,10 +7,13 @@
 #include <time.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <list>
+#include <optional>
 #include <string>
 
 #include "app/platform.hpp"
+#include "app/print_requests.hpp"
 #include "common/log.hpp"
 #include "platform/gtk/app_window.hpp"
 #include "platform/gtk/bridge_script.hpp"
@@ -108,6 +111,7 @@ class gtk_window_shell final : public app::window_shell, private window_host {
         m_web_context = adopt(webkit_web_context_new_with_website_data_manager(data_manager.get()));
         register_app_scheme(m_web_context.get(), *m_context.assets, app_origin());
         if (m_options.automation) {
+            m_print_request_log = app::print_request_log_from_environment();
             webkit_web_context_set_automation_allowed(m_web_context.get(), TRUE);
             g_signal_connect(m_web_context.get(), "automation-started",
                              G_CALLBACK(&gtk_window_shell::on_automation_started), this);
@@ -117,7 +121,7 @@ class gtk_window_shell final : public app::window_shell, private window_host {
     }
 
     [[nodiscard]] window_environment environment() const {
-        return {m_web_context.get(), m_settings.get(), m_options.automation,
+        return {m_web_context.get(), m_settings.get(), m_options.automation, m_print_request_log,
                 m_dispatch,          &main_config(),   m_icon.get()};
     }
 
@@ -258,6 +262,7 @@ class gtk_window_shell final : public app::window_shell, private window_host {
     g_object_ptr<WebKitWebContext> m_web_context;
     g_object_ptr<WebKitSettings> m_settings;
     g_object_ptr<GdkPixbuf> m_icon;
+    std::optional<std::filesystem::path> m_print_request_log;  // only under automation
     std::list<std::unique_ptr<app_window>> m_windows;
     app_window* m_main_window = nullptr;
     bool m_measured = false;

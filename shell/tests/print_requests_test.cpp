@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/print_requests.hpp"
+
+namespace clinora::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class print_request_log : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("clinora-print-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    [[nodiscard]] static std::string contents(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(print_request_log, appends_one_line_per_request_in_order) {
+    const fs::path log = m_dir / "prints.txt";
+    ASSERT_TRUE(record_print_request(log, "clinora://localhost/appointments/a1/receipt"));
+    ASSERT_TRUE(record_print_request(log, "clinora://localhost/appointments/b2/receipt"));
+    EXPECT_EQ(contents(log),
+              "print clinora://localhost/appointments/a1/receipt\n"
+              "print clinora://localhost/appointments/b2/receipt\n");
+}
+
+TEST_F(print_request_log, keeps_what_the_file_already_holds) {
+    const fs::path log = m_dir / "prints.txt";
+    std::ofstream(log) << "earlier\n";
+    ASSERT_TRUE(record_print_request(log, "clinora://localhost/"));
+    EXPECT_EQ(contents(log), "earlier\nprint clinora://localhost/\n");
+}
+
+TEST_F(print_request_log, a_file_that_cannot_be_opened_is_an_error_naming_it) {
+    const fs::path log = m_dir / "missing" / "prints.txt";
+    const auto recorded = record_print_request(log, "clinora://localhost/");
+    ASSERT_FALSE(recorded);
+    EXPECT_NE(recorded.error_message().find(log.string()), std::string::npos);
+}
+
+TEST(print_request_line, control_characters_cannot_split_or_forge_a_line) {
+    EXPECT_EQ(print_request_line("clinora://localhost/a\nprint forged\r\t\x7f"),
+              "print clinora://localhost/a?print forged???\n");
+    EXPECT_EQ(print_request_line(""), "print \n");
+}
+
+TEST(print_request_log_variable, unset_or_empty_names_no_file) {
+    ::unsetenv(k_print_request_log_variable);
+    EXPECT_FALSE(print_request_log_from_environment().has_value());
+    ::setenv(k_print_request_log_variable, "", 1);
+    EXPECT_FALSE(print_request_log_from_environment().has_value());
+    ::setenv(k_print_request_log_variable, "/tmp/prints.txt", 1);
+    EXPECT_EQ(print_request_log_from_environment(), fs::path("/tmp/prints.txt"));
+    ::unsetenv(k_print_request_log_variable);
+}
+
+}  // namespace
+}  // namespace clinora::app
