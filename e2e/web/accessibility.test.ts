@@ -84,5 +84,16 @@ test('signed in: every screen has no serious or critical finding', async ({ page
     await settle(page)
     for (const finding of await blockingFindings(page)) findings.push(`${screen.path} → ${new URL(page.url()).pathname}: ${finding}`)
   }
+
+  // The board's second face: the week calendar with its events, and an event's popover.
+  await page.goto('/appointments')
+  await page.getByRole('tab', { name: 'Lịch' }).click()
+  await page.getByRole('button', { name: 'Tuần' }).click()
+  await expect(page.locator('.fc-event').first()).toBeVisible()
+  await settle(page)
+  for (const finding of await blockingFindings(page)) findings.push(`/appointments (week calendar): ${finding}`)
+  await page.locator('.fc-event').first().click()
+  await settle(page)
+  for (const finding of await blockingFindings(page)) findings.push(`/appointments (event popover): ${finding}`)
   expect(findings).toEqual([])
 })
