@@ -1,5 +1,5 @@
 import { fileURLToPath } from 'node:url'
-import { expect, test, type Page } from '@playwright/test'
+import { expect, test, type Locator, type Page } from '@playwright/test'
 import { backendGet, localDayRange, resetDemoBackend, signInFrom } from '../support/signedInApi.ts'
 
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
@@ -58,6 +58,15 @@ const snackbar = (page: Page, text: string | RegExp) => page.locator('[role="sta
 
 async function currentStatus(page: Page, id: string): Promise<Appointment> {
   return backendGet<Appointment>(page, `/api/v1/appointments/${id}`)
+}
+
+/** Presses Tab until `target` has the focus (at most `limit` presses), as a keyboard user would. */
+async function tabTo(page: Page, target: Locator, limit = 80): Promise<void> {
+  for (let presses = 0; presses < limit; presses += 1) {
+    if (await target.evaluate((element) => element === document.activeElement)) return
+    await page.keyboard.press('Tab')
+  }
+  throw new Error(`Tab never reached ${target.toString()}`)
 }
 
 test.describe('appointment detail', () => {
@@ -167,6 +176,20 @@ test.describe('appointment detail', () => {
     await expect(snackbar(page, 'Đã ghi nhận khách không đến')).toBeVisible()
     await expect(page.getByTestId('status-badge')).toHaveText('Không đến')
     expect((await currentStatus(page, confirmed.id)).status).toBe('NO_SHOW')
+  })
+
+  test('works by keyboard alone: a reason typed and sent without the pointer', async ({ page }) => {
+    const confirmed = await signInAndFind(page, (a) => a.status === 'CONFIRMED')
+    await openDetail(page, confirmed)
+    await tabTo(page, actionBar(page).getByRole('button', { name: 'Hủy lịch' }))
+    await page.keyboard.press('Enter')
+    const dialog = page.getByRole('dialog')
+    await tabTo(page, dialog.getByLabel('Lý do'))
+    await page.keyboard.type('Khách báo bận')
+    await tabTo(page, dialog.getByRole('button', { name: 'Huỷ lịch' }))
+    await page.keyboard.press('Enter')
+    await expect(snackbar(page, `Đã huỷ lịch hẹn của bé ${confirmed.pet?.name}`)).toBeVisible()
+    expect((await currentStatus(page, confirmed.id)).status).toBe('CANCELLED')
   })
 
   test('a failed action keeps the reason typed and says what went wrong', async ({ page }) => {
