@@ -104,9 +104,10 @@ test.describe('dashboard', () => {
     await page.screenshot({ path: `${ARTIFACTS}dashboard.png` })
     await page.setViewportSize({ width: 1280, height: 800 })
 
-    // Thirty days: a bounded request of its own.
+    // Thirty days: a bounded request of its own. The period and the rows work from the keyboard.
     const thirtyDays = page.waitForRequest((request) => request.url().includes('/api/v1/appointments?') && request.url().includes('size=500'))
-    await page.getByRole('button', { name: '30 ngày' }).click()
+    await page.getByRole('button', { name: '30 ngày' }).focus()
+    await page.keyboard.press('Enter')
     await thirtyDays
     const month = await appointmentsBetween(page, 29, 500)
     await expect(topNames).toHaveText(ranking(month.items).map((entry) => entry.name))
@@ -114,7 +115,8 @@ test.describe('dashboard', () => {
 
     const firstRow = page.getByTestId('today-row').first()
     const target = await firstRow.getAttribute('href')
-    await firstRow.click()
+    await firstRow.focus()
+    await page.keyboard.press('Enter')
     await page.waitForURL((url) => url.pathname === target)
     await expect(page.getByTestId('booking-detail')).toBeVisible()
   })
