@@ -14,7 +14,7 @@ export default defineConfig({
     runtimeConfigPlugin(),
     prefetchPlugin({
       modules: ['core/layout/DefaultLayout.vue', 'core/app/NotFoundView.vue', 'core/app/ServerErrorView.vue'],
-      preload: ['core/i18n/locales/vi.ts', 'core/session/pages/LoginPage.vue'],
+      preload: ['core/i18n/locales/vi.ts', 'core/i18n/locales/en.ts', 'core/session/pages/LoginPage.vue'],
     }),
     routeCopiesPlugin(),
     iconSubsetPlugin({ sourceDirs: ['core', 'ui', 'features', 'index.html'] }),
@@ -27,7 +27,14 @@ export default defineConfig({
     },
   },
   server: { port: 3002, strictPort: true },
-  build: { outDir: 'dist', emptyOutDir: true, assetsDir: 'assets' },
+  build: {
+    outDir: 'dist',
+    emptyOutDir: true,
+    assetsDir: 'assets',
+    // The icon font (a few KB once subset) travels inside the style sheet: icons draw with the
+    // first paint instead of after a font request that only starts once an icon is laid out.
+    assetsInlineLimit: (file) => (file.endsWith('.woff2') ? true : undefined),
+  },
   test: {
     environment: 'happy-dom',
     include: ['core/**/*.test.ts', 'ui/**/*.test.ts', 'features/**/*.test.ts', 'build/**/*.test.ts'],

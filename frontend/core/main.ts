@@ -11,7 +11,8 @@ import { installUiTexts } from './app/uiTexts'
 import { runtimeConfig } from './config/runtimeConfig'
 import { setupI18n } from './i18n'
 import { setAppRouter } from './router/appNavigation'
-import { installRouteGuard } from './router/guard'
+import { prefetchFirstScreen } from './router/firstScreen'
+import { installRouteGuard, restoreStoredSession } from './router/guard'
 import { createAppRouter } from './router'
 import { installModuleReload, isReloadPending } from './router/moduleReload'
 import { useAuthStore } from './session/authStore'
@@ -44,10 +45,8 @@ async function start(): Promise<void> {
   app.use(pinia)
 
   const router = createAppRouter()
-  installRouteGuard(router, {
-    session: () => useAuthStore(pinia),
-    hasStoredSession: () => hasStoredSession(browserLocalStorage()),
-  })
+  const storedSession = () => hasStoredSession(browserLocalStorage())
+  installRouteGuard(router, { session: () => useAuthStore(pinia), hasStoredSession: storedSession })
   installModuleReload(router, { onUnrecovered: showAppError })
   router.afterEach((_to, _from, failure) => {
     if (!failure) clearAppError()
@@ -65,9 +64,14 @@ async function start(): Promise<void> {
   window.addEventListener('online', confirmUnconfirmedSession)
   setAppRouter(router)
 
+  installApi(app, { onSessionExpired: () => useAuthStore(pinia).endExpiredSession() })
+  // The sign-in check, the first screen's code and the texts load side by side; the first
+  // navigation below then finds them under way or done.
+  const { pathname, search, hash } = window.location
+  prefetchFirstScreen(router, storedSession(), `${pathname}${search}${hash}`)
+  void restoreStoredSession(useAuthStore(pinia), storedSession)
   await setupI18n()
   installUiTexts(app)
-  installApi(app, { onSessionExpired: () => useAuthStore(pinia).endExpiredSession() })
   setupAnalytics({ measurementId: runtimeConfig().ga4MeasurementId, router })
 
   // Installing the router starts the initial navigation; the guard runs for it.

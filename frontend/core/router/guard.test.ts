@@ -1,6 +1,13 @@
 import { describe, expect, it, vi } from 'vitest'
 import { createMemoryHistory, createRouter, type RouteRecordRaw } from 'vue-router'
-import { createRouteGuard, decideNavigation, installRouteGuard, type GuardSession, type NavigationTarget } from './guard'
+import {
+  createRouteGuard,
+  decideNavigation,
+  installRouteGuard,
+  restoreStoredSession,
+  type GuardSession,
+  type NavigationTarget,
+} from './guard'
 import { routes } from './routes'
 
 const signedIn = { isAuthenticated: true }
@@ -113,6 +120,19 @@ describe('route guard', () => {
     finish()
     await navigation
     expect(session.clearAuthState).toHaveBeenCalled()
+    expect(router.currentRoute.value.fullPath).toBe('/login?redirect=/reports')
+  })
+
+  it('signs out when a restore started ahead of the first navigation failed before it', async () => {
+    const { session, finish } = fakeSession({ storedToken: 'access', rehydrateFails: true })
+    vi.spyOn(console, 'error').mockImplementation(() => {})
+    const early = restoreStoredSession(session, () => true)
+    finish()
+    await early
+    const router = routerWith(session, true)
+    await router.push('/reports')
+    expect(session.clearAuthState).toHaveBeenCalled()
+    expect(session.rehydrate).toHaveBeenCalledOnce()
     expect(router.currentRoute.value.fullPath).toBe('/login?redirect=/reports')
   })
 

@@ -58,23 +58,30 @@ export interface RouteGuardOptions {
   hasStoredSession: () => boolean
 }
 
-export function navigationTarget(to: Pick<RouteLocationNormalized, 'name' | 'fullPath'>): NavigationTarget {
+export function navigationTarget(to: { name?: RouteLocationNormalized['name'] | null; fullPath: string }): NavigationTarget {
   return { routeName: isAppRouteName(to.name) ? to.name : null, fullPath: to.fullPath }
+}
+
+/**
+ * Restores a stored sign-in before the first navigation decides anything; a failure signs out
+ * locally, so that the rules then send the navigation to "/login". Start-up calls it early to
+ * overlap the check with loading the first screen; concurrent calls share one run.
+ */
+export async function restoreStoredSession(session: GuardSession, hasStoredSession: () => boolean): Promise<void> {
+  if (session.isRehydrated || !hasStoredSession()) return
+  try {
+    await session.rehydrate()
+  } catch (error) {
+    console.error('Restoring the sign-in failed:', error)
+    session.clearAuthState()
+  }
 }
 
 /** Builds the hook that runs before every navigation, the first one included. */
 export function createRouteGuard(options: RouteGuardOptions) {
   return async (to: RouteLocationNormalized): Promise<true | RouteLocationRaw> => {
     const session = options.session()
-    if (!session.isRehydrated && options.hasStoredSession()) {
-      try {
-        await session.rehydrate()
-      } catch (error) {
-        // Signed out locally; the rules below then send the navigation to "/login".
-        console.error('Restoring the sign-in failed:', error)
-        session.clearAuthState()
-      }
-    }
+    await restoreStoredSession(session, options.hasStoredSession)
     const decision = decideNavigation(navigationTarget(to), { isAuthenticated: session.isAuthenticated })
     return decision.kind === 'allow' ? true : decision.to
   }

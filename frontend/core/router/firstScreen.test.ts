@@ -1,0 +1,51 @@
+import { beforeEach, describe, expect, it, vi } from 'vitest'
+import { createMemoryHistory, createRouter } from 'vue-router'
+import { prefetchFirstScreen } from './firstScreen'
+import { routes } from './routes'
+
+const prefetchLayout = vi.hoisted(() => vi.fn(() => Promise.resolve()))
+vi.mock('../layout/layouts', () => ({ prefetchLayout }))
+
+/** The app's routes with a recording loader in place of each page. */
+function routerWithLoaders() {
+  const loads: string[] = []
+  const recorded = routes.map((route) => ({
+    ...route,
+    component: () => {
+      loads.push(String(route.name))
+      return Promise.resolve({ render: () => null })
+    },
+  }))
+  const router = createRouter({ history: createMemoryHistory(), routes: recorded as typeof routes })
+  return { router, loads }
+}
+
+describe('prefetchFirstScreen', () => {
+  beforeEach(() => prefetchLayout.mockClear())
+
+  it.each([
+    ['signed in, addressed screen', true, '/customers/7?tab=pets', 'customers-id', 'default'],
+    ['signed out, the sign-in page instead', false, '/reports', 'login', false],
+    ['signed in on the sign-in page, home instead', true, '/login', 'index', 'default'],
+    ['signed out invitation', false, '/invite/abc', 'invite-token', false],
+  ])('%s', (_case, signedIn, address, screen, layout) => {
+    const { router, loads } = routerWithLoaders()
+    prefetchFirstScreen(router, signedIn, address)
+    expect(loads).toEqual([screen])
+    expect(prefetchLayout).toHaveBeenCalledWith(layout)
+  })
+
+  it('swallows a failed download; the navigation reports it', async () => {
+    const { router } = routerWithLoaders()
+    const failing = vi.fn(() => Promise.reject(new Error('offline')))
+    router.addRoute({ path: '/broken', name: 'broken', component: failing })
+    prefetchLayout.mockReturnValueOnce(Promise.reject(new Error('offline')))
+    const unhandled = vi.fn()
+    process.on('unhandledRejection', unhandled)
+    prefetchFirstScreen(router, true, '/broken')
+    await new Promise((resolve) => setTimeout(resolve, 0))
+    process.off('unhandledRejection', unhandled)
+    expect(failing).toHaveBeenCalledOnce()
+    expect(unhandled).not.toHaveBeenCalled()
+  })
+})
