@@ -17,7 +17,7 @@ export default defineConfig({
       preload: ['core/i18n/locales/vi.ts', 'core/i18n/locales/en.ts', 'core/session/pages/LoginPage.vue'],
     }),
     routeCopiesPlugin(),
-    iconSubsetPlugin({ sourceDirs: ['core', 'ui', 'features', 'index.html'] }),
+    iconSubsetPlugin({ sourceDirs: ['core', 'ui', 'features', 'index.html'], inlineFonts: true }),
   ],
   resolve: {
     alias: {
@@ -31,9 +31,6 @@ export default defineConfig({
     outDir: 'dist',
     emptyOutDir: true,
     assetsDir: 'assets',
-    // The icon font (a few KB once subset) travels inside the style sheet: icons draw with the
-    // first paint instead of after a font request that only starts once an icon is laid out.
-    assetsInlineLimit: (file) => (file.endsWith('.woff2') ? true : undefined),
   },
   test: {
     environment: 'happy-dom',

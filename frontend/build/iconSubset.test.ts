@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { cssStringCharacters, iconClassNames, purgeIconCss } from './iconSubset.ts'
+import { cssStringCharacters, iconClassNames, inlineFontUrl, purgeIconCss } from './iconSubset.ts'
 
 describe('iconClassNames', () => {
   it('finds class names in templates, scripts and data', () => {
@@ -52,5 +52,20 @@ describe('purgeIconCss', () => {
       expect(purged.css).toContain(rule)
     }
     expect(purged.css).not.toContain('fa-v4compatibility')
+  })
+})
+
+describe('inlineFontUrl', () => {
+  const font = new Uint8Array([0x77, 0x4f, 0x46, 0x32])
+  const data = 'url(data:font/woff2;base64,d09GMg==)'
+
+  it.each([
+    ['bare url', '@font-face{src:url(/assets/fa-solid-900-ab12.woff2) format("woff2")}', `@font-face{src:${data} format("woff2")}`],
+    ['quoted url', "src:url('/assets/fa-solid-900-ab12.woff2')", `src:${data}`],
+    ['relative url with a query', 'src:url(./fa-solid-900-ab12.woff2?v=7)', `src:${data}`],
+    ['another font is left alone', 'src:url(/assets/fa-brands-400-ab12.woff2)', 'src:url(/assets/fa-brands-400-ab12.woff2)'],
+    ['a longer name ending alike is left alone', 'src:url(/assets/x-fa-solid-900-ab12.woff2)', 'src:url(/assets/x-fa-solid-900-ab12.woff2)'],
+  ])('%s', (_case, css, expected) => {
+    expect(inlineFontUrl(css, 'fa-solid-900-ab12.woff2', font)).toBe(expected)
   })
 })

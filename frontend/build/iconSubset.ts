@@ -56,3 +56,11 @@ export function purgeIconCss(css: string, used: ReadonlySet<string>, keepFamily:
     })
   return { css: purged, characters, kept, removed }
 }
+
+/** Replaces every `url(…/fileName)` in `css` with `font` itself as a WOFF2 data URL. */
+export function inlineFontUrl(css: string, fileName: string, font: Uint8Array): string {
+  const data = `url(data:font/woff2;base64,${Buffer.from(font).toString('base64')})`
+  return css.replace(/url\(\s*(["']?)([^)"']*)\1\s*\)/g, (reference, _quote: string, target: string) =>
+    target.split(/[?#]/, 1)[0]!.split('/').pop() === fileName ? data : reference,
+  )
+}

@@ -3,13 +3,18 @@ import { readdirSync, readFileSync, statSync } from 'node:fs'
 import path from 'node:path'
 import subsetFont from 'subset-font'
 import type { Plugin, Rollup } from 'vite'
-import { iconClassNames, purgeIconCss } from './iconSubset.ts'
+import { iconClassNames, inlineFontUrl, purgeIconCss } from './iconSubset.ts'
 
 export interface IconSubsetPluginOptions {
   /** Source directories (or single files) scanned for `fa-…` class names, relative to the project root. */
   sourceDirs: string[]
   /** @default /\.(vue|ts|html)$/ */
   include?: RegExp
+  /**
+   * Puts the cut-down fonts into the style sheet as data URLs: icons then draw with the first
+   * paint instead of after a font request that only starts once an icon is laid out. @default false
+   */
+  inlineFonts?: boolean
 }
 
 function* sourceFiles(dir: string, include: RegExp): Generator<string> {
@@ -89,6 +94,13 @@ export function iconSubsetPlugin(options: IconSubsetPluginOptions): Plugin {
         const subset = await subsetFont(Buffer.from(item.source), characters, { targetFormat: 'woff2' })
         item.source = subset
         this.info(`icons: ${item.fileName} ${before} -> ${subset.length} bytes`)
+        if (options.inlineFonts) {
+          for (const sheet of styleSheets) {
+            if (sheet.type === 'asset') sheet.source = inlineFontUrl(String(sheet.source), path.basename(item.fileName), subset)
+          }
+          delete bundle[item.fileName]
+          continue
+        }
         // New content, new name: a cached copy of the full font must never stand in for it.
         rename(this, bundle, item.fileName, rehashedName(item.fileName, subset))
       }
