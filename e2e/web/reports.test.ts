@@ -133,4 +133,36 @@ test.describe('reports', () => {
     await expect(page.getByTestId('at-risk-card')).toContainText('Không có khách nào vắng mặt lâu ngày')
     await expect(page.getByTestId('commission-card')).toHaveCount(0)
   })
+
+  test('a half-year without revenue but with stock used: no revenue chart, losses drawn red as tall as they are', async ({ page }) => {
+    const months = ['2025-10', '2025-11', '2025-12', '2026-01', '2026-02', '2026-03']
+    const costs = [0, 0, 50_000, 0, 100_000, 0]
+    await page.route('**/api/v1/provider/reports/summary', (route) =>
+      route.fulfill({
+        json: {
+          totalRevenue: 0,
+          totalCost: 150_000,
+          totalGrossProfit: -150_000,
+          revenueByMonth: months.map((month) => ({ month, amount: 0 })),
+          costByMonth: months.map((month, index) => ({ month, amount: costs[index] })),
+        },
+      }),
+    )
+    await signInFrom(page, '/reports')
+    await expect(page.getByTestId('revenue-card')).toContainText('Chưa có dữ liệu doanh thu')
+    await expect(page.locator('[data-tile="revenue"] [data-testid="tile-value"]')).toHaveText('0đ')
+    await expect(page.locator('[data-tile="grossProfit"]')).toHaveAttribute('data-tone', 'loss')
+    await expect(page.locator('[data-tile="atRisk"] [data-testid="tile-note"]')).toHaveText('Chưa quay lại khám sau 60 ngày')
+
+    const bars = page.getByTestId('profit-card').locator('li[data-month]')
+    await expect(bars).toHaveCount(6)
+    expect(await bars.evaluateAll((items) => items.map((item) => item.getAttribute('data-tone')))).toEqual(['profit', 'profit', 'loss', 'profit', 'loss', 'profit'])
+    // Drawn heights in the browser: the larger loss fills the chart, the smaller half of it, nothing under 2 %.
+    const drawn = await bars.locator('rect').evaluateAll((rects) => rects.map((rect) => Math.round((rect as SVGRectElement).getBBox().height)))
+    const full = Math.max(...drawn)
+    expect(drawn.map((height) => Math.round((height / full) * 100))).toEqual([2, 2, 50, 2, 100, 2])
+    await expect(bars.nth(4).locator('.sr-only')).toHaveText('Th 2: -100.000đ')
+    await expect(bars.first().locator('.sr-only')).toHaveText('Th 10: 0đ')
+    await page.screenshot({ path: `${ARTIFACTS}reports-loss.png` })
+  })
 })
