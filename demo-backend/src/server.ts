@@ -16,7 +16,7 @@ import { inventoryRoutes } from './inventory/routes.ts'
 import { StompBroker, type StompBrokerOptions } from './live/stompBroker.ts'
 import { recordRoutes, recordTestRoutes } from './records/routes.ts'
 import { reminderRoutes } from './reminders/routes.ts'
-import { reportRoutes } from './reports/routes.ts'
+import { reportRoutes, reportTestRoutes } from './reports/routes.ts'
 import { reviewRoutes } from './reviews/routes.ts'
 import { staffRoutes } from './staff/routes.ts'
 import { fileRoutes } from './files/routes.ts'
@@ -138,6 +138,7 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
     })
     await app.register(customerTestRoutes, { store })
     await app.register(recordTestRoutes, { store })
+    await app.register(reportTestRoutes, { store })
   }
 
   return { app, store, tokens, broker }

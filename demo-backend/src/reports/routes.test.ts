@@ -112,3 +112,23 @@ describe('report window', () => {
     if (month !== undefined && month !== '2025-02') expect((moved?.amount ?? 0) - (was?.amount ?? 0)).toBe(200_000)
   })
 })
+
+describe('report volume (test route)', () => {
+  it('spreads the added appointments over the window, four in five completed, and the figures follow', async () => {
+    const completedCount = () => server.store.data.appointments.filter((appointment) => appointment.status === 'COMPLETED').length
+    const [before, completedBefore] = [await summary(), completedCount()]
+    const response = await server.app.inject({ method: 'POST', url: '/__test__/report-volume', payload: { appointments: 600 } })
+    expect(response.statusCode, response.body).toBe(200)
+    const after = await summary()
+    const added = after.revenueByMonth.map((entry, index) => entry.amount - (before.revenueByMonth[index]?.amount ?? 0))
+    expect(added.every((amount) => amount > 0)).toBe(true)
+    expect(completedCount() - completedBefore).toBe(480)
+    expect(sum(after.revenueByMonth)).toBe(after.totalRevenue)
+  })
+
+  it.each([[0], [1.5], ['many'], [50_001]])('refuses %s appointments with a message', async (appointments) => {
+    const response = await server.app.inject({ method: 'POST', url: '/__test__/report-volume', payload: { appointments } })
+    expect(response.statusCode).toBe(400)
+    expect(response.json()).toEqual(expect.objectContaining({ message: expect.stringContaining('appointments') }))
+  })
+})

@@ -1,14 +1,16 @@
 import { useRepositoryCall, type RepositoryCall } from '@core'
-import type { CommissionSummary, ReportSummary, ReviewRecord } from './operationsRecords'
+import { commissionSummarySchema, reportSummarySchema, type CommissionSummary, type ReportSummary } from '../reports/reportSchema'
+import { reviewListSchema, type Review } from '../reviews/reviewSchema'
 
 const BASE = '/api/v1/provider'
 
-/** The clinic's reviews and its report figures. */
+/** The clinic's reviews and its report figures, checked against their schemas on arrival. */
 export function createClinicInsightRepository(call: RepositoryCall) {
   return {
-    getProviderReviews: () => call<ReviewRecord[]>('GET', `${BASE}/reviews`),
-    getProviderReportSummary: () => call<ReportSummary>('GET', `${BASE}/reports/summary`),
-    getProviderCommissionSummary: () => call<CommissionSummary>('GET', `${BASE}/reports/commission-summary`),
+    getProviderReviews: () => call<Review[]>('GET', `${BASE}/reviews`, undefined, { schema: reviewListSchema }),
+    getProviderReportSummary: () => call<ReportSummary>('GET', `${BASE}/reports/summary`, undefined, { schema: reportSummarySchema }),
+    getProviderCommissionSummary: () =>
+      call<CommissionSummary>('GET', `${BASE}/reports/commission-summary`, undefined, { schema: commissionSummarySchema }),
   }
 }
 
