@@ -235,6 +235,7 @@ test.describe('customers', () => {
       const record = page.getByRole('dialog', { name: 'Chi tiết bệnh án' })
       await expect(record).toContainText('Chẩn đoán / Dịch vụ')
       await record.getByRole('button', { name: 'Đóng' }).last().click()
+      await expect(record).toBeHidden()
     }
     await page.screenshot({ path: `${ARTIFACTS}customer-profile.png`, fullPage: true })
 
