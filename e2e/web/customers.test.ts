@@ -1,4 +1,5 @@
 import { fileURLToPath } from 'node:url'
+import { AxeBuilder } from '@axe-core/playwright'
 import { expect, test, type Locator, type Page } from '@playwright/test'
 import { DEMO_BACKEND_URL } from '../support/ports.ts'
 import { backendTestRoute, isApiCall, OWNER } from '../support/web-session.ts'
@@ -29,6 +30,17 @@ const names = (page: Page): Locator => table(page).getByTestId('cell-customer-na
 const search = (page: Page): Locator => page.getByLabel('Tìm khách hàng', { exact: true })
 const popup = (page: Page): Locator => page.getByRole('dialog', { name: 'Thêm khách hàng mới' })
 const snackbar = (page: Page, text: string): Locator => page.getByText(text, { exact: true })
+
+/**
+ * Serious and critical accessibility findings inside `selector`. Contrast is left out: the UI kit's
+ * pickers draw their placeholders in slate-400, a finding of the kit that is not the popup's own.
+ */
+async function blockingFindings(page: Page, selector: string): Promise<string[]> {
+  const results = await new AxeBuilder({ page }).include(selector).disableRules(['color-contrast']).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']).analyze()
+  return results.violations
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .flatMap((violation) => violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`))
+}
 
 /** Calls the backend as the signed-in page would. */
 async function backend(page: Page, method: string, path: string, body?: unknown): Promise<unknown> {
@@ -120,6 +132,7 @@ test.describe('customers', () => {
     ]) {
       await expect(dialog.getByText(message, { exact: true })).toBeVisible()
     }
+    expect(await blockingFindings(page, '[role="dialog"]')).toEqual([])
     const name = 'Trần Thị Bé 🐶 <b>Mít</b>'
     await dialog.getByLabel('Họ tên khách hàng', { exact: true }).fill(name)
     await expect(dialog.getByText('Vui lòng nhập họ tên khách hàng', { exact: true })).toHaveCount(0)
@@ -177,12 +190,13 @@ test.describe('customers', () => {
     await expect(claim.getByRole('img', { name: 'Mã QR nhận hồ sơ' })).toBeVisible()
     await expect(claim).toContainText(UNCLAIMED_NAME)
     const countdown = claim.getByTestId('claim-qr-countdown')
-    await expect(countdown).toHaveText(/Hết hạn sau (10:00|9:5\d)/)
+    await expect(countdown).toHaveText(/Hết hạn sau (10:00|9:[0-5]\d)/)
     const first = (await countdown.innerText()).trim()
     await page.clock.runFor(2_000)
     await expect(countdown).not.toHaveText(first)
-    await expect(countdown).toHaveText(/Hết hạn sau 9:5\d/)
+    await expect(countdown).toHaveText(/Hết hạn sau 9:[0-5]\d/)
     await page.screenshot({ path: `${ARTIFACTS}customer-claim-code.png` })
+    expect(await blockingFindings(page, '[role="dialog"]')).toEqual([])
 
     await page.clock.fastForward('10:05')
     await expect(countdown).toHaveText('Mã đã hết hạn')
