@@ -20,6 +20,8 @@ const SAMPLE_PARAMS: Partial<Record<AppRouteName, Record<string, string>>> = {
   // A completed visit with a record, staff and a receipt.
   'appointments-id': { id: appointmentIdOf('ab-p1-1') },
   'appointments-id-receipt': { id: appointmentIdOf('ab-p1-1') },
+  // An unclaimed walk-in customer: the claim action, the pet's tiles and both histories.
+  'customers-id': { id: 'cust-ab-05' },
 }
 
 /** A path that matches no screen: the not-found view is checked too. */

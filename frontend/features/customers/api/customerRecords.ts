@@ -1,11 +1,19 @@
-import type { ApiRecord } from '@core'
+/** What the customer screens send: a walk-in registration and a new pet. */
+export interface NewCustomerBody {
+  fullName: string
+  phone: string
+  email: string
+}
 
-/** Customer and pet records as the repository hands them over. */
-export type CustomerRecord = ApiRecord
-export type NewCustomerRecord = ApiRecord
-export type PetRecord = ApiRecord
-export type NewPetRecord = ApiRecord
-export type ClaimToken = ApiRecord
-export type PetListItem = ApiRecord
-export type MedicalRecordHistoryItem = ApiRecord
-export type ServiceHistoryItem = ApiRecord
+export interface NewPetBody {
+  name: string
+  species: string
+  gender: string
+  /** ISO 8601 instant. */
+  dob: string
+  weightKg: number
+  breed?: string
+  /** The allergies joined with ", ". */
+  allergies?: string
+  sterilized: boolean
+}

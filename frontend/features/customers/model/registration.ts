@@ -1,0 +1,101 @@
+import type { NewCustomerBody, NewPetBody } from '../api/customerRecords'
+
+/** The pet fields of the registration and add-pet forms, as typed. */
+export interface PetForm {
+  name: string
+  species: string
+  gender: string
+  dob: Date | null
+  /** As typed in the number field. */
+  weightKg: string
+  breed: string
+  allergies: string[]
+  sterilized: boolean
+}
+
+export type PetField = 'name' | 'species' | 'gender' | 'dob' | 'weightKg'
+export type PetErrors = Partial<Record<PetField, string>>
+
+/** The owner's fields of the registration form, as typed. */
+export interface CustomerForm {
+  fullName: string
+  phone: string
+  email: string
+}
+
+export type CustomerField = keyof CustomerForm
+export type CustomerErrors = Partial<Record<CustomerField, string>>
+
+export function emptyPetForm(): PetForm {
+  return { name: '', species: '', gender: '', dob: null, weightKg: '', breed: '', allergies: [], sterilized: false }
+}
+
+export function emptyCustomerForm(): CustomerForm {
+  return { fullName: '', phone: '', email: '' }
+}
+
+/** An optional plus, then 8 to 20 digits, spaces or hyphens. */
+export const PHONE_PATTERN = /^[+]?[0-9\s-]{8,20}$/
+/** No leading dot, no two dots in a row, a local part ending in a letter, digit, _, + or -, dotted domain labels, a top-level label of two letters or more. */
+export const EMAIL_PATTERN = /^(?!\.)(?!.*\.\.)([A-Za-z0-9_'+\-.]*)[A-Za-z0-9_+-]@([A-Za-z0-9][A-Za-z0-9-]*\.)+[A-Za-z]{2,}$/
+
+/** The weight as a number, or undefined when it is empty, not a number or not above 0. */
+export function parseWeight(text: string): number | undefined {
+  const trimmed = text.trim()
+  if (trimmed === '') return undefined
+  const weight = Number(trimmed)
+  return Number.isFinite(weight) && weight > 0 ? weight : undefined
+}
+
+export function validateCustomer(form: CustomerForm): CustomerErrors {
+  const errors: CustomerErrors = {}
+  if (form.fullName.trim() === '') errors.fullName = 'Vui lòng nhập họ tên khách hàng'
+  const phone = form.phone.trim()
+  if (phone === '') errors.phone = 'Vui lòng nhập số điện thoại'
+  else if (!PHONE_PATTERN.test(phone)) errors.phone = 'Số điện thoại không hợp lệ'
+  const email = form.email.trim()
+  if (email === '') errors.email = 'Vui lòng nhập email'
+  else if (!EMAIL_PATTERN.test(email)) errors.email = 'Email không hợp lệ'
+  return errors
+}
+
+export function validatePet(pet: PetForm): PetErrors {
+  const errors: PetErrors = {}
+  if (pet.name.trim() === '') errors.name = 'Vui lòng nhập tên thú cưng'
+  if (pet.species.trim() === '') errors.species = 'Vui lòng chọn loài'
+  if (pet.gender === '') errors.gender = 'Vui lòng chọn giới tính'
+  if (pet.dob === null || Number.isNaN(pet.dob.getTime())) errors.dob = 'Vui lòng chọn ngày sinh'
+  if (parseWeight(pet.weightKg) === undefined) errors.weightKg = 'Vui lòng nhập cân nặng hợp lệ'
+  return errors
+}
+
+export const hasErrors = (errors: object): boolean => Object.keys(errors).length > 0
+
+export function customerBody(form: CustomerForm): NewCustomerBody {
+  return { fullName: form.fullName.trim(), phone: form.phone.trim(), email: form.email.trim() }
+}
+
+/** The request of a validated pet: the birth date as the instant of its local midnight. */
+export function petBody(pet: PetForm): NewPetBody {
+  const dob = pet.dob ?? new Date(NaN)
+  const midnight = new Date(dob.getFullYear(), dob.getMonth(), dob.getDate())
+  const body: NewPetBody = {
+    name: pet.name.trim(),
+    species: pet.species.trim(),
+    gender: pet.gender,
+    dob: midnight.toISOString(),
+    weightKg: parseWeight(pet.weightKg) ?? 0,
+    sterilized: pet.sterilized,
+  }
+  const breed = pet.breed.trim()
+  if (breed !== '') body.breed = breed
+  const allergies = pet.allergies.map((entry) => entry.trim()).filter((entry) => entry !== '')
+  if (allergies.length > 0) body.allergies = allergies.join(', ')
+  return body
+}
+
+/** The message when the customer exists but some of the pets could not be added. */
+export function partialFailureMessage(customerName: string, failedPetNames: readonly string[]): string {
+  const names = failedPetNames.map((name) => (name.trim() === '' ? '(chưa đặt tên)' : name.trim()))
+  return `Đã tạo khách hàng "${customerName}" nhưng lỗi khi thêm thú cưng: ${names.join(', ')} — vào trang chi tiết khách hàng để thêm lại.`
+}
