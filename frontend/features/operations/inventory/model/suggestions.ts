@@ -29,7 +29,8 @@ export const UNIT_SUGGESTIONS: readonly string[] = UNIT_THRESHOLDS.map(([unit]) 
 export const OTHER_UNIT_THRESHOLD = 5
 
 export function defaultThreshold(unit: string): number {
-  const known = UNIT_THRESHOLDS.find(([candidate]) => candidate === unit.trim())
+  const wanted = unit.trim().toLocaleLowerCase('vi-VN')
+  const known = UNIT_THRESHOLDS.find(([candidate]) => candidate === wanted)
   return known ? known[1] : OTHER_UNIT_THRESHOLD
 }
 
