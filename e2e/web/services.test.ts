@@ -81,7 +81,7 @@ test.describe('services', () => {
     const edit = dialog(page, 'Chỉnh sửa dịch vụ')
     await expect(edit.getByLabel('Hoa hồng nhân viên thực hiện (%)')).toHaveValue('12.5')
     await edit.getByRole('button', { name: 'Hủy bỏ' }).click()
-    await page.screenshot({ path: `${ARTIFACTS}services.png`, fullPage: true })
+    await page.screenshot({ path: `${ARTIFACTS}services.png` })
   })
 
   test('a custom service is created, edited, priced on request and switched off', async ({ page }) => {
