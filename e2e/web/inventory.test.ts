@@ -1,5 +1,6 @@
 import { fileURLToPath } from 'node:url'
 import { expect, test, type Locator, type Page } from '@playwright/test'
+import { blockingAxeFindings } from '../support/axeFindings.ts'
 import { backendCall, backendGet, resetDemoBackend, signInFrom } from '../support/signedInApi.ts'
 
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
@@ -127,6 +128,7 @@ test.describe('inventory', () => {
     await expect(adjust.getByLabel('Số lượng trừ')).toHaveValue('40')
     expect((await itemNamed(page, 'Thuốc nhỏ mắt Tobrex'))?.quantityOnHand).toBe(26)
     await adjust.getByRole('button', { name: 'Huỷ', exact: true }).click()
+    await expect(adjust).toBeHidden()
     await page.screenshot({ path: `${ARTIFACTS}inventory.png` })
   })
 
@@ -177,6 +179,26 @@ test.describe('inventory', () => {
     await expect(adjust).toBeHidden()
     expect((await itemNamed(page, 'Amoxicillin 250mg'))?.quantityOnHand).toBe(before - 2)
   })
+})
+
+test('the popups have no serious or critical accessibility finding', async ({ page }) => {
+  await openInventory(page)
+  const findings: string[] = []
+  const check = async (title: string) => {
+    await expect(dialog(page, title)).toBeVisible()
+    await page.waitForTimeout(300)
+    for (const finding of await blockingAxeFindings(page, '[role="dialog"]')) findings.push(`${title}: ${finding}`)
+    await page.keyboard.press('Escape')
+    await expect(dialog(page, title)).toBeHidden()
+  }
+  await page.getByTestId('add-item').click()
+  await check('Thêm mặt hàng')
+  const amox = row(page, 'Amoxicillin 250mg')
+  for (const [action, title] of [['edit', 'Sửa mặt hàng'], ['receive', 'Nhập kho'], ['history', 'Lịch sử nhập kho'], ['adjust', 'Điều chỉnh kho']] as const) {
+    await amox.locator(`[data-action="${action}"] button`).click()
+    await check(title)
+  }
+  expect(findings).toEqual([])
 })
 
 /** A write by another client of the same clinic; answers without a body are fine. */

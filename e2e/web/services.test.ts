@@ -1,5 +1,6 @@
 import { fileURLToPath } from 'node:url'
 import { expect, test, type Locator, type Page } from '@playwright/test'
+import { blockingAxeFindings } from '../support/axeFindings.ts'
 import { backendGet, resetDemoBackend, signInFrom } from '../support/signedInApi.ts'
 
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
@@ -187,5 +188,24 @@ test.describe('services', () => {
     await page.keyboard.press('Space')
     await expect(snackbar(page, 'Đã tắt dịch vụ')).toBeVisible()
     expect((await serviceNamed(page, 'Tỉa lông mặt'))?.isActive).toBe(false)
+  })
+
+  test('the popups have no serious or critical accessibility finding', async ({ page }) => {
+    await openServices(page)
+    const findings: string[] = []
+    const check = async (title: string) => {
+      await expect(dialog(page, title)).toBeVisible()
+      await page.waitForTimeout(300)
+      for (const finding of await blockingAxeFindings(page, '[role="dialog"]')) findings.push(`${title}: ${finding}`)
+      await page.keyboard.press('Escape')
+      await expect(dialog(page, title)).toBeHidden()
+    }
+    await page.getByTestId('add-service').click()
+    await check('Thêm dịch vụ mới')
+    await row(page, 'Khám tổng quát').locator('[data-action="edit"] button').click()
+    await check('Chỉnh sửa dịch vụ')
+    await row(page, 'Đưa đón thú cưng').locator('[data-action="activate"] button').click()
+    await check('Kích hoạt dịch vụ')
+    expect(findings).toEqual([])
   })
 })
