@@ -100,7 +100,7 @@ export function useInventory(options: InventoryOptions = {}) {
   const saveItem = (form: ItemForm, editingId: string | null): Promise<WriteOutcome> =>
     editingId === null
       ? write(null, () => repository.createItem(itemBody(form)), 'Đã thêm mặt hàng mới', loadItems)
-      : write(editingId, () => repository.updateItem(editingId, itemBody(form)), 'Đã lưu thay đổi', loadItems)
+      : write(editingId, () => repository.updateItem(editingId, itemBody(form, true)), 'Đã lưu thay đổi', loadItems)
 
   const receiveBatch = (itemId: string, form: BatchForm): Promise<WriteOutcome> =>
     write(itemId, () => repository.receiveBatch(itemId, batchReceiptBody(form, suppliers.value)), 'Đã nhập kho', load)

@@ -59,9 +59,10 @@ export type ItemFormErrors = Partial<Record<keyof ItemForm, string>>
 export type ItemBody = {
   name: string
   unit: string
-  category?: string
+  /** null only in a change: the field was emptied and the stored value must go. */
+  category?: string | null
   reorderThreshold?: number
-  sellingPrice?: number
+  sellingPrice?: number | null
 }
 
 export const EMPTY_ITEM_FORM: ItemForm = { name: '', unit: '', reorderThreshold: '', category: '', sellingPrice: '' }
@@ -89,14 +90,21 @@ export function validateItemForm(form: ItemForm): ItemFormErrors {
   return errors
 }
 
-export function itemBody(form: ItemForm): ItemBody {
+/**
+ * The item body: empty optional fields are left out. A change (`change: true`) sends null for an
+ * emptied category or selling price instead, because the backend keeps a field a change does
+ * not name, and the emptied value would otherwise come back after "Đã lưu thay đổi".
+ */
+export function itemBody(form: ItemForm, change = false): ItemBody {
   const body: ItemBody = { name: form.name.trim(), unit: form.unit.trim() }
   const category = form.category.trim()
   if (category !== '') body.category = category
+  else if (change) body.category = null
   const threshold = parseNumber(form.reorderThreshold)
   if (threshold !== null) body.reorderThreshold = threshold
   const price = parseNumber(form.sellingPrice)
   if (price !== null) body.sellingPrice = price
+  else if (change) body.sellingPrice = null
   return body
 }
 

@@ -120,8 +120,10 @@ describe('item rules', () => {
     expect(validateItemForm({ ...EMPTY_ITEM_FORM, ...fields })).toEqual(errors)
   })
 
-  it('leaves out what was not entered', () => {
-    expect(itemBody({ name: ' Gạc ', unit: ' cuộn ', category: ' ', reorderThreshold: '', sellingPrice: '' })).toEqual({ name: 'Gạc', unit: 'cuộn' })
+  it('leaves out what was not entered, but clears an emptied category and price in a change', () => {
+    const form = { name: ' Gạc ', unit: ' cuộn ', category: ' ', reorderThreshold: '', sellingPrice: '' }
+    expect(itemBody(form)).toEqual({ name: 'Gạc', unit: 'cuộn' })
+    expect(itemBody(form, true)).toEqual({ name: 'Gạc', unit: 'cuộn', category: null, sellingPrice: null })
   })
 })
 
