@@ -12,6 +12,7 @@ import { appointmentRoutes } from './appointments/routes.ts'
 import { catalogueRoutes } from './catalogue/routes.ts'
 import { chatRoutes } from './chat/routes.ts'
 import { customerRoutes, customerTestRoutes } from './customers/routes.ts'
+import { inventoryTestRoutes } from './inventory/testRoutes.ts'
 import { inventoryRoutes } from './inventory/routes.ts'
 import { StompBroker, type StompBrokerOptions } from './live/stompBroker.ts'
 import { recordRoutes, recordTestRoutes } from './records/routes.ts'
@@ -137,6 +138,7 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
       return { status: 'revoked' }
     })
     await app.register(customerTestRoutes, { store })
+    await app.register(inventoryTestRoutes, { store })
     await app.register(recordTestRoutes, { store })
     await app.register(reportTestRoutes, { store })
   }

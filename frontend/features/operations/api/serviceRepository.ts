@@ -1,11 +1,13 @@
 import { segment, useRepositoryCall, type RepositoryCall } from '@core'
 import type { CustomServiceRecord, ServiceRecord } from './operationsRecords'
+import { providerServiceListSchema, type ProviderService } from '../services/model/service'
 
 const SERVICES = '/api/v1/provider/services'
 
 export function createServiceRepository(call: RepositoryCall) {
   return {
-    getProviderServices: () => call<ServiceRecord[]>('GET', SERVICES),
+    /** Every service the clinic may offer, each checked and read as a `ProviderService`. */
+    getProviderServices: () => call<ProviderService[]>('GET', SERVICES, undefined, { schema: providerServiceListSchema }),
     upsertProviderService: (service: ServiceRecord) => call<ServiceRecord>('PUT', SERVICES, service),
     setProviderServiceStatus: (id: string, isActive: boolean) =>
       call<ServiceRecord>('PATCH', `${SERVICES}/${segment(id)}/status`, { isActive }),

@@ -1,0 +1,4 @@
+export * from './inventory'
+export * from './display'
+export * from './suggestions'
+export * from './forms'
