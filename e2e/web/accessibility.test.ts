@@ -20,6 +20,9 @@ const SAMPLE_PARAMS: Partial<Record<AppRouteName, Record<string, string>>> = {
   // A completed visit with a record, staff and a receipt.
   'appointments-id': { id: appointmentIdOf('ab-p1-1') },
   'appointments-id-receipt': { id: appointmentIdOf('ab-p1-1') },
+  // A record of two visits with medicines, purchases and photos.
+  'records-id': { id: 'rec-ab-004' },
+  'records-id-edit': { id: 'rec-ab-004' },
 }
 
 /** A path that matches no screen: the not-found view is checked too. */
