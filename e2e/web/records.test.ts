@@ -261,3 +261,37 @@ test.describe('records look-up', () => {
     await expect(page).toHaveURL(/\/records$/)
   })
 })
+
+test.describe('record editor by keyboard', () => {
+  test('adds a medicine, toggles its times, picks a photo and saves with keys only', async ({ page }) => {
+    await signInFrom(page, '/')
+    const [first] = await petWithTwoVisits(page)
+    await page.goto(`/records/new?customerId=${first.customer?.id}&petId=${first.pet?.id}&appointmentId=${first.id}`)
+    await expect(page.getByLabel('Thú cưng', { exact: true })).toContainText(first.pet?.name ?? '')
+
+    await page.getByLabel('Chẩn đoán / Tiêu đề', { exact: true }).focus()
+    await page.keyboard.type('Khám bằng bàn phím')
+    for (const text of ['S', 'O', 'A', 'P']) {
+      await page.keyboard.press('Tab')
+      if (text === 'S') await expect(page.getByLabel('Chủ quan (Subjective)', { exact: true })).toBeFocused()
+      await page.keyboard.type(`Ghi chú ${text}`)
+    }
+    await page.getByRole('button', { name: 'Thêm thuốc', exact: true }).focus()
+    await page.keyboard.press('Enter')
+    await expect(page.getByTestId('medicine-card')).toHaveCount(1)
+    const evening = page.getByRole('button', { name: 'Tối · 19:00' })
+    await evening.focus()
+    await page.keyboard.press('Space')
+    await expect(evening).toHaveAttribute('aria-pressed', 'true')
+
+    const chooser = page.waitForEvent('filechooser')
+    await page.getByTestId('photo-drop-zone').focus()
+    await page.keyboard.press('Enter')
+    await (await chooser).setFiles({ name: 'ban-phim.png', mimeType: 'image/png', buffer: PICTURE })
+    await expect(page.getByTestId('new-photo')).toHaveCount(1)
+
+    await page.getByTestId('record-save').focus()
+    await page.keyboard.press('Enter')
+    await expect(snackbar(page, 'Thêm bệnh án thành công')).toBeVisible()
+  })
+})
