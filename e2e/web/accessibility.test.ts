@@ -22,6 +22,9 @@ const SAMPLE_PARAMS: Partial<Record<AppRouteName, Record<string, string>>> = {
   'appointments-id-receipt': { id: appointmentIdOf('ab-p1-1') },
   // An unclaimed walk-in customer: the claim action, the pet's tiles and both histories.
   'customers-id': { id: 'cust-ab-05' },
+  // A record of two visits with medicines, purchases and photos.
+  'records-id': { id: 'rec-ab-004' },
+  'records-id-edit': { id: 'rec-ab-004' },
 }
 
 /** A path that matches no screen: the not-found view is checked too. */

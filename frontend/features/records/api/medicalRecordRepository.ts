@@ -1,26 +1,43 @@
-import { fileForm, segment, useRepositoryCall, type Page, type QueryRecord, type RepositoryCall } from '@core'
-import type {
-  MedicalRecord,
-  MedicalRecordAttachment,
-  MedicalRecordChanges,
-  MedicalRecordListItem,
-  PetMedicalRecordSummary,
-} from './medicalRecordRecords'
+import * as v from 'valibot'
+import { fileForm, segment, useRepositoryCall, type QueryRecord, type RepositoryCall } from '@core'
+import {
+  medicalRecordSchema,
+  petRecordSummaryListSchema,
+  recordPageSchema,
+  type MedicalRecord,
+  type PetRecordSummary,
+  type RecordCreateBody,
+  type RecordPage,
+  type RecordUpdateBody,
+} from '../model'
 
 const RECORDS = '/api/v1/provider/medical-records'
 
+/** The answer of a create: the new record, or the new visit when it was attached to a record. */
+const createdSchema = v.looseObject({ id: v.pipe(v.string(), v.minLength(1)) })
+
+/**
+ * The medical record endpoints. Answers the screens read are checked against the record model's
+ * schemas here, so callers receive typed values.
+ */
 export function createMedicalRecordRepository(call: RepositoryCall) {
   return {
     getPetMedicalRecords: (petId: string) =>
-      call<PetMedicalRecordSummary[]>('GET', `/api/v1/provider/pets/${segment(petId)}/medical-records`),
+      call<PetRecordSummary[]>('GET', `/api/v1/provider/pets/${segment(petId)}/medical-records`, undefined, {
+        schema: petRecordSummaryListSchema,
+      }),
     getProviderMedicalRecords: <F extends QueryRecord<F>>(filter?: F) =>
-      call<Page<MedicalRecordListItem>>('GET', RECORDS, filter ?? {}),
-    createProviderMedicalRecord: (record: MedicalRecord) => call<MedicalRecord>('POST', RECORDS, record),
-    getProviderMedicalRecordById: (id: string) => call<MedicalRecord>('GET', `${RECORDS}/${segment(id)}`),
-    updateProviderMedicalRecord: (id: string, changes: MedicalRecordChanges) =>
-      call<MedicalRecord>('PATCH', `${RECORDS}/${segment(id)}`, changes),
-    uploadMedicalRecordAttachment: (id: string, file: Blob) =>
-      call<MedicalRecordAttachment>('POST', `${RECORDS}/${segment(id)}/attachments`, fileForm(file)),
+      call<RecordPage>('GET', RECORDS, filter ?? {}, { schema: recordPageSchema }),
+    createProviderMedicalRecord: (record: RecordCreateBody) =>
+      call<{ id: string }>('POST', RECORDS, { ...record }, { schema: createdSchema }),
+    getProviderMedicalRecordById: (id: string) =>
+      call<MedicalRecord>('GET', `${RECORDS}/${segment(id)}`, undefined, { schema: medicalRecordSchema }),
+    updateProviderMedicalRecord: async (visitId: string, changes: RecordUpdateBody): Promise<void> => {
+      await call('PATCH', `${RECORDS}/${segment(visitId)}`, { ...changes })
+    },
+    uploadMedicalRecordAttachment: async (id: string, file: Blob): Promise<void> => {
+      await call('POST', `${RECORDS}/${segment(id)}/attachments`, fileForm(file))
+    },
     deleteMedicalRecordAttachment: async (id: string, attachmentId: string): Promise<void> => {
       await call('DELETE', `${RECORDS}/${segment(id)}/attachments/${segment(attachmentId)}`)
     },

@@ -1,0 +1,186 @@
+import { describe, expect, it, vi } from 'vitest'
+import {
+  checkMedicineTimes,
+  existingLinesChanged,
+  newMedicineRow,
+  priceForChosenName,
+  REPEATED_TIME,
+  rowAmount,
+  toggleTime,
+  type MedicineRow,
+} from './lines'
+import { LINKED_VISIT_NEEDS_APPOINTMENT, REASON_REQUIRED, validateCreate, validateEdit, type CreateFormInput } from './validation'
+import { clearDraft, draftOrigin, NEW_RECORD_DRAFT_KEY, readDraft, saveDraft, type NewRecordDraft } from './draft'
+import { MAX_PHOTO_BYTES, takePhotos, uploadAll } from './photos'
+import { formatMoney, type InventoryItemSuggestion } from '../model'
+
+const medicine = (fields: Partial<MedicineRow>): MedicineRow => ({ ...newMedicineRow(), ...fields })
+
+describe('medicine times', () => {
+  it('marks the first and third of 08:00, 12:00, 08:00 and refuses saving; a nameless line is ignored', () => {
+    const named = medicine({ name: 'Amoxicillin', timesOfDay: ['08:00', '12:00', '08:00'] })
+    const nameless = medicine({ name: ' ', timesOfDay: ['08:00', '08:00'], timeErrors: ['x', 'x'] })
+    expect(checkMedicineTimes([named, nameless])).toBe(true)
+    expect(named.timeErrors).toEqual([REPEATED_TIME, '', REPEATED_TIME])
+    expect(nameless.timeErrors).toEqual(['', ''])
+    expect(checkMedicineTimes([nameless])).toBe(false)
+  })
+
+  it.each([
+    ['Sáng twice leaves the list as before', ['12:00'], ['08:00', '08:00'], ['12:00']],
+    ['Tối then Sáng keeps that order', [], ['19:00', '08:00'], ['19:00', '08:00']],
+  ])('%s', (_case, start, toggles, result) => {
+    expect(toggles.reduce<string[]>((times, time) => toggleTime(times, time), start)).toEqual(result)
+  })
+})
+
+describe('inventory prices', () => {
+  const items: InventoryItemSuggestion[] = [
+    { id: 'i1', name: 'Pate', unit: 'hộp', sellingPrice: 50_000, isActive: true },
+    { id: 'i2', name: 'Cát', unit: 'túi', sellingPrice: 120_000, isActive: true },
+  ]
+
+  it('fills an empty price from the chosen item and never overwrites an entered one', () => {
+    const first = priceForChosenName(items, 'Pate', '')
+    expect(first).toBe('50000')
+    expect(priceForChosenName(items, 'Cát', first)).toBe('50000')
+    expect(priceForChosenName(items, 'Thuốc lạ', '')).toBe('')
+  })
+
+  it('counts an empty quantity as 1', () => {
+    expect(formatMoney(rowAmount({ unitPrice: '50000', quantity: '' }))).toBe('50.000đ')
+  })
+})
+
+const createForm = (fields: Partial<CreateFormInput>): CreateFormInput => ({
+  customerId: 'c1',
+  petId: 'p1',
+  recordType: 'CHECKUP',
+  appointmentId: null,
+  title: 'Khám',
+  linkMode: 'new',
+  linkRecordId: null,
+  subjective: 'S',
+  objective: 'O',
+  assessment: 'A',
+  plan: 'P',
+  careInstructions: '',
+  ...fields,
+})
+
+describe('creation screen validation', () => {
+  it.each<[string, Partial<CreateFormInput>, Record<string, string>]>([
+    ['a complete new record', {}, {}],
+    ['nothing chosen', { customerId: null, petId: null, recordType: null }, { customer: 'Vui lòng chọn khách hàng', pet: 'Vui lòng chọn thú cưng', recordType: 'Vui lòng chọn loại khám' }],
+    ['blank texts', { title: '  ', subjective: ' ', plan: '' }, { title: 'Vui lòng nhập tiêu đề', subjective: 'Vui lòng nhập nội dung Chủ quan (S)', plan: 'Vui lòng nhập nội dung Kế hoạch (P)' }],
+    ['an attached visit without appointment or title', { linkMode: 'existing', linkRecordId: 'r1', title: '', subjective: '', recordType: null }, { recordType: LINKED_VISIT_NEEDS_APPOINTMENT, title: 'Vui lòng nhập chẩn đoán / tiêu đề' }],
+    ['an attached visit needs no SOAP text', { linkMode: 'existing', linkRecordId: 'r1', appointmentId: 'a1', subjective: '', objective: '', assessment: '', plan: '' }, {}],
+    ['"existing" without a chosen record is a new record', { linkMode: 'existing', recordType: null }, { recordType: 'Vui lòng chọn loại khám' }],
+  ])('%s', (_case, fields, expected) => {
+    expect(validateCreate(createForm(fields), [])).toEqual(expected)
+  })
+
+  it('refuses repeated medicine times with the section message', () => {
+    expect(validateCreate(createForm({}), [medicine({ name: 'A', timesOfDay: ['08:00', '08:00'] })])).toEqual({
+      medicines: 'Có giờ uống thuốc bị trùng, vui lòng kiểm tra lại',
+    })
+  })
+})
+
+describe('editing screen', () => {
+  const soap = { subjective: 'S', objective: 'O', assessment: 'A', plan: 'P', careInstructions: '' }
+  const loadedLine = { id: 'm1', name: 'A', dosage: '1 viên', timesOfDay: ['08:00'], durationDays: '5', instructions: '', unitPrice: '', quantity: '1' }
+
+  it('asks for a reason only when an existing line changed', () => {
+    expect(validateEdit(soap, [], true, ' ')).toEqual({ reason: REASON_REQUIRED })
+    expect(validateEdit(soap, [], true, 'Kê nhầm liều')).toEqual({})
+    expect(validateEdit({ ...soap, objective: '' }, [], false, '')).toEqual({ objective: 'Vui lòng nhập nội dung Khách quan (O)' })
+  })
+
+  it.each([
+    ['unchanged', [loadedLine], false],
+    ['only a new line added', [loadedLine, { ...loadedLine, id: undefined, name: 'B' }], false],
+    ['dosage changed', [{ ...loadedLine, dosage: '2 viên' }], true],
+    ['an empty time added', [{ ...loadedLine, timesOfDay: ['08:00', ''] }], false],
+    ['removed, the same values put back in a new line', [{ ...loadedLine, id: undefined }], true],
+  ])('existing lines %s', (_case, medicines, changed) => {
+    expect(existingLinesChanged({ medicines: [loadedLine], purchases: [] }, { medicines, purchases: [] })).toBe(changed)
+  })
+})
+
+describe('new record draft', () => {
+  const origin = draftOrigin({ customerId: 'c1', petId: 'p1', appointmentId: 'a1' })
+  const draft: NewRecordDraft = {
+    origin,
+    customerId: 'c1',
+    petId: 'p1',
+    recordType: 'CHECKUP',
+    appointmentId: 'a1',
+    linkMode: 'new',
+    linkRecordId: null,
+    title: 'Nôn ói 🐱 <b>x</b>',
+    visitDate: '2026-03-05T09:00:00.000Z',
+    subjective: 'S',
+    objective: '',
+    assessment: '',
+    plan: '',
+    careInstructions: '',
+    weight: '4.5',
+    medicines: [{ name: 'A', dosage: '', timesOfDay: ['08:00'], durationDays: '', instructions: '', unitPrice: '', quantity: '1' }],
+    purchases: [],
+  }
+
+  it('comes back for the same entry only, and is gone once cleared', () => {
+    saveDraft(sessionStorage, draft)
+    expect(readDraft(sessionStorage, origin)).toEqual(draft)
+    expect(readDraft(sessionStorage, draftOrigin({}))).toBeUndefined()
+    clearDraft(sessionStorage)
+    expect(readDraft(sessionStorage, origin)).toBeUndefined()
+  })
+
+  it('drops an unreadable draft', () => {
+    sessionStorage.setItem(NEW_RECORD_DRAFT_KEY, '{"origin":1')
+    expect(readDraft(sessionStorage, origin)).toBeUndefined()
+    expect(sessionStorage.getItem(NEW_RECORD_DRAFT_KEY)).toBeNull()
+  })
+})
+
+describe('taking photos', () => {
+  const picture = (name: string, size: number, type = 'image/jpeg') => {
+    const file = new File(['x'], name, { type })
+    Object.defineProperty(file, 'size', { value: size })
+    return file
+  }
+
+  it('skips non-pictures, refuses those above 15 MB or unreadable, shrinks the rest in order', async () => {
+    const refused: string[] = []
+    const compressed: string[] = []
+    const taken = await takePhotos(
+      [picture('a.pdf', 10, 'application/pdf'), picture('big.jpg', 20 * 1024 * 1024), picture('edge.jpg', MAX_PHOTO_BYTES), picture('broken.jpg', 10), picture('ok.png', 14 * 1024 * 1024, 'image/png')],
+      {
+        compress: async (file) => (compressed.push(file.name), file),
+        isReadable: async (file) => file.name !== 'broken.jpg',
+        createUrl: (file) => `blob:${file.name}`,
+        refuse: (message) => refused.push(message),
+      },
+    )
+    expect(taken.map((photo) => photo.previewUrl)).toEqual(['blob:edge.jpg', 'blob:ok.png'])
+    expect(compressed).toEqual(['edge.jpg', 'ok.png'])
+    expect(refused).toEqual([
+      'Ảnh "big.jpg" vượt quá 15MB, vui lòng chọn ảnh khác',
+      'Ảnh "broken.jpg" bị lỗi hoặc không đọc được, vui lòng chọn ảnh khác',
+    ])
+  })
+
+  it('uploads one after another and counts the failures', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    const order: string[] = []
+    const photos = ['a', 'b', 'c'].map((name, key) => ({ key, previewUrl: '', file: new File(['x'], name) }))
+    const failed = await uploadAll(photos, async (file) => {
+      order.push(file.name)
+      if (file.name === 'b') throw new Error('413')
+    })
+    expect(order).toEqual(['a', 'b', 'c'])
+    expect(failed).toBe(1)
+  })
+})
