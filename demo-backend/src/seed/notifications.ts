@@ -59,7 +59,7 @@ export function seedNotifications(
   })
   return [
     everyone({ id: 'ntf-ab-01', type: 'BOOKING', title: 'Lịch hẹn mới', content: 'Khách hàng vừa đặt lịch khám tổng quát qua ứng dụng.', createdAt: hoursAgo(0.2), ...(pending ? { targetId: pending.id } : {}) }, false),
-    everyone({ id: 'ntf-ab-02', type: 'CHAT', title: 'Tin nhắn mới từ Nguyễn Thị Mai', content: 'Dạ cảm ơn. Bé có cần nhịn ăn trước không ạ?', createdAt: hoursAgo(0.75), targetId: 'cust-ab-01' }, false),
+    everyone({ id: 'ntf-ab-02', type: 'CHAT', title: 'Tin nhắn mới từ Phạm Minh Khoa', content: 'Dạ cảm ơn. Bé có cần nhịn ăn trước không ạ?', createdAt: hoursAgo(0.75), targetId: 'cust-ab-01' }, false),
     everyone({ id: 'ntf-ab-03', type: 'REMINDER', title: 'Nhắc lịch đến hạn', content: 'Tiêm nhắc vaccine 4 bệnh cho Miu đã quá hạn 4 ngày.', createdAt: hoursAgo(3) }, false),
     everyone({ id: 'ntf-ab-04', type: 'AI_CHECK', title: 'Kiểm tra tự động', content: 'Có 2 mặt hàng trong kho sắp hết hạn sử dụng trong 30 ngày tới.', createdAt: hoursAgo(5) }, false),
     everyone({ id: 'ntf-ab-05', type: 'MEDICAL_RECORD', title: 'Bệnh án đã được cập nhật', content: 'Bác sĩ đã thêm lượt khám mới vào bệnh án.', createdAt: hoursAgo(26), ...(record ? { targetId: record.id } : {}) }, true),
