@@ -69,28 +69,27 @@ async function openThread(page: Page, name: string, messages: number): Promise<n
   return page.evaluate(() => performance.now() - (window as unknown as { __benchStart: number }).__benchStart)
 }
 
-/** Frame times while the thread scrolls from its end to its start, 300 px a frame. */
+/**
+ * Frame times while the thread scrolls from its end to its start, 300 px a frame. Sent as text, so
+ * that the runner's transpiler adds no helpers the page does not have.
+ */
+const SCROLL_FRAMES = `new Promise((resolve) => {
+  const scroller = document.querySelector('[data-testid="chat-scroller"]')
+  scroller.scrollTop = scroller.scrollHeight
+  const frames = []
+  let last = performance.now()
+  function step(now) {
+    frames.push(now - last)
+    last = now
+    if (scroller.scrollTop <= 0) return resolve(frames.slice(1))
+    scroller.scrollTop -= 300
+    requestAnimationFrame(step)
+  }
+  requestAnimationFrame(step)
+})`
+
 async function scrollFrames(page: Page): Promise<number[]> {
-  return page.evaluate(
-    () =>
-      new Promise<number[]>((resolve) => {
-        const scroller = document.querySelector<HTMLElement>('[data-testid="chat-scroller"]')!
-        scroller.scrollTop = scroller.scrollHeight
-        const frames: number[] = []
-        let last = performance.now()
-        const step = (now: number) => {
-          frames.push(now - last)
-          last = now
-          if (scroller.scrollTop <= 0) {
-            resolve(frames.slice(1))
-            return
-          }
-          scroller.scrollTop -= 300
-          requestAnimationFrame(step)
-        }
-        requestAnimationFrame(step)
-      }),
-  )
+  return (await page.evaluate(SCROLL_FRAMES)) as number[]
 }
 
 function printChunkSizes(): void {

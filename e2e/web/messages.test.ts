@@ -1,11 +1,21 @@
 import { mkdirSync } from 'node:fs'
 import { fileURLToPath } from 'node:url'
+import { AxeBuilder } from '@axe-core/playwright'
 import { expect, test, type Locator, type Page } from '@playwright/test'
 import { DEMO_BACKEND_URL } from '../support/ports.ts'
 
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
 const OWNER = 'lan.nguyen@anbinhvet.vn'
 const XSS = '<img src=x onerror=alert(1)>'
+const WCAG_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']
+
+/** Serious and critical axe findings on the page as it is now, one line each. */
+async function blockingFindings(page: Page, where: string): Promise<string[]> {
+  const results = await new AxeBuilder({ page }).withTags(WCAG_TAGS).analyze()
+  return results.violations
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .flatMap((violation) => violation.nodes.map((node) => `${where}: ${violation.impact} ${violation.id}: ${node.target.join(' ')}`))
+}
 
 async function testRoute(path: string, body: unknown = {}): Promise<unknown> {
   const response = await fetch(`${DEMO_BACKEND_URL}/__test__/${path}`, {
@@ -154,5 +164,20 @@ test.describe('messages', () => {
     await expect(panel).toHaveCount(0)
     await page.getByRole('button', { name: 'Hiện thông tin khách hàng' }).click()
     await expect(panel).toBeVisible()
+  })
+
+  test('has no serious or critical accessibility finding with a thread, its cards, the side panel and the bell open', async ({ page }) => {
+    test.setTimeout(180_000)
+    await signInTo(page, '/messages')
+    const findings = await blockingFindings(page, 'list')
+    await row(page, 'Phạm Minh Khoa').click()
+    await expect(page.getByTestId('appointment-card')).toBeVisible()
+    await expect(page.getByTestId('customer-panel').getByText('Lịch hẹn sắp tới')).toBeVisible()
+    await expect(page.getByTestId('customer-panel').getByRole('status')).toHaveCount(0)
+    findings.push(...(await blockingFindings(page, 'thread')))
+    await page.getByRole('button', { name: 'Thông báo' }).click()
+    await expect(page.getByTestId('notification-entry').first()).toBeVisible()
+    findings.push(...(await blockingFindings(page, 'bell panel')))
+    expect(findings).toEqual([])
   })
 })
