@@ -6,6 +6,7 @@ import { iconSubsetPlugin } from './build/iconSubsetPlugin.ts'
 import { prefetchPlugin } from './build/prefetchPlugin.ts'
 import { routeCopiesPlugin } from './build/routeCopiesPlugin.ts'
 import { runtimeConfigPlugin } from './build/runtimeConfigPlugin.ts'
+import { serviceWorkerPlugin } from './build/serviceWorkerPlugin.ts'
 
 export default defineConfig({
   plugins: [
@@ -18,6 +19,10 @@ export default defineConfig({
     }),
     routeCopiesPlugin(),
     iconSubsetPlugin({ sourceDirs: ['core', 'ui', 'features', 'index.html'], inlineFonts: true }),
+    serviceWorkerPlugin({
+      entry: fileURLToPath(new URL('./features/engagement/push/worker/firebaseMessagingWorker.ts', import.meta.url)),
+      fileName: 'firebase-messaging-sw.js',
+    }),
   ],
   resolve: {
     alias: {

@@ -10,7 +10,8 @@ import { gsiStandIn } from './gsi/routes.ts'
 import { providerRoutes } from './provider/routes.ts'
 import { appointmentRoutes } from './appointments/routes.ts'
 import { catalogueRoutes } from './catalogue/routes.ts'
-import { chatRoutes } from './chat/routes.ts'
+import { chatRoutes, chatTestRoutes } from './chat/routes.ts'
+import { notificationRoutes, notificationTestRoutes } from './notifications/routes.ts'
 import { customerRoutes, customerTestRoutes } from './customers/routes.ts'
 import { inventoryTestRoutes } from './inventory/testRoutes.ts'
 import { inventoryRoutes } from './inventory/routes.ts'
@@ -102,7 +103,8 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
   await app.register(staffRoutes, { store, tokens })
   await app.register(inventoryRoutes, { store, tokens })
   await app.register(reminderRoutes, { store, tokens })
-  await app.register(chatRoutes, { store, tokens })
+  await app.register(chatRoutes, { store, tokens, publisher: broker })
+  await app.register(notificationRoutes, { store, tokens })
   await app.register(reportRoutes, { store, tokens })
   await app.register(reviewRoutes, { store, tokens })
 
@@ -141,6 +143,8 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
     await app.register(inventoryTestRoutes, { store })
     await app.register(recordTestRoutes, { store })
     await app.register(reportTestRoutes, { store })
+    await app.register(chatTestRoutes, { store, publisher: broker })
+    await app.register(notificationTestRoutes, { store })
   }
 
   return { app, store, tokens, broker }

@@ -6,7 +6,8 @@
  */
 import type { StoredAppointment } from '../appointments/model.ts'
 import type { CatalogueService, ProviderServiceConfig } from '../catalogue/model.ts'
-import type { StoredChatMessage } from '../chat/model.ts'
+import type { ChatFaults, StoredChatMessage } from '../chat/model.ts'
+import type { StoredDeviceToken, StoredNotification } from '../notifications/model.ts'
 import type { StoredClaimToken, StoredCustomer } from '../customers/model.ts'
 import type { StoredAdjustment, StoredBatch, StoredInventoryItem, StoredSupplier, StoredUsage } from '../inventory/model.ts'
 import type { InjectedFaults, StoredRecordEntry, StoredUpload } from '../records/model.ts'
@@ -19,6 +20,7 @@ import { seedHistory } from './history.ts'
 import { seedChatMessages, seedReminders } from './engagement.ts'
 import { seedInventory } from './inventory.ts'
 import { seedMedicalRecords } from './records.ts'
+import { seedChatCards, seedNotifications } from './notifications.ts'
 import { seedReviews } from './reviews.ts'
 import { seedClock } from './time.ts'
 
@@ -106,6 +108,9 @@ export interface SeedData {
   uploads: StoredUpload[]
   faults: InjectedFaults
   reviews: StoredReview[]
+  notifications: StoredNotification[]
+  deviceTokens: StoredDeviceToken[]
+  chatFaults: ChatFaults
 }
 
 function weekdays(open: string, close: string, lunch: [string, string] | null): DaySchedule[] {
@@ -138,6 +143,7 @@ export function createSeedData(now: Date = new Date()): SeedData {
   const inventory = seedInventory(clock)
   const { reminders, baselines: reminderBaselines } = seedReminders(clock)
   const appointments = seedAppointments(clock, catalogue, serviceConfigs)
+  const medicalRecords = seedMedicalRecords(clock, appointments)
   return {
     providers: [
       {
@@ -219,11 +225,14 @@ export function createSeedData(now: Date = new Date()): SeedData {
     stockAdjustments: [],
     reminders,
     reminderBaselines,
-    chatMessages: seedChatMessages(clock),
+    chatMessages: [...seedChatMessages(clock), ...seedChatCards(clock, appointments)],
     claimTokens: [],
-    medicalRecords: seedMedicalRecords(clock, appointments),
+    medicalRecords,
     uploads: [],
     faults: { recordSaves: [] },
     reviews: seedReviews(clock),
+    notifications: seedNotifications(clock, appointments, medicalRecords),
+    deviceTokens: [],
+    chatFaults: { sends: [] },
   }
 }

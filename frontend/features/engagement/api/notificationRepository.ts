@@ -1,5 +1,5 @@
 import { type RepositoryCall, segment, useRepositoryCall } from '@core'
-import type { UserNotification } from './engagementRecords'
+import { userNotificationListSchema, type UserNotificationEntry } from './notificationSchemas'
 
 const BASE = '/api/v1/notifications'
 
@@ -11,7 +11,7 @@ function countOf(answer: unknown): number {
 
 export function createNotificationRepository(call: RepositoryCall) {
   return {
-    list: (unreadOnly = false) => call<UserNotification[]>('GET', BASE, { unreadOnly }),
+    list: (unreadOnly = false) => call<UserNotificationEntry[]>('GET', BASE, { unreadOnly }, { schema: userNotificationListSchema }),
     /** The number of unread notifications; 0 when the answer carries no count. */
     unreadCount: async (): Promise<number> => countOf(await call<unknown>('GET', `${BASE}/unread-count`)),
     markRead: async (id: string): Promise<void> => {

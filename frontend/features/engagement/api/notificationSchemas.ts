@@ -1,0 +1,16 @@
+import * as v from 'valibot'
+
+/** One entry of the notification list; `createdAt` comes as an ISO text or epoch milliseconds. */
+export const userNotificationSchema = v.object({
+  id: v.string(),
+  type: v.nullish(v.string(), ''),
+  title: v.nullish(v.string(), ''),
+  content: v.nullish(v.string(), ''),
+  read: v.nullish(v.boolean(), false),
+  createdAt: v.nullish(v.union([v.string(), v.number()])),
+  targetId: v.nullish(v.string()),
+  redirectLink: v.nullish(v.string()),
+})
+export type UserNotificationEntry = v.InferOutput<typeof userNotificationSchema>
+
+export const userNotificationListSchema = v.array(userNotificationSchema)
