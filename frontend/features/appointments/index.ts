@@ -2,3 +2,11 @@
 export { default as CreateAppointmentPopup } from './booking/CreateAppointmentPopup.vue'
 export { default as EditAppointmentPopup } from './booking/EditAppointmentPopup.vue'
 export type { BookingCustomer, BookingPet } from './booking/bookingChoices'
+export {
+  dayOfWeekLabel,
+  isScheduleValid,
+  readWeekSchedule,
+  validateDaySchedule,
+  type DaySchedule,
+  type DayScheduleErrors,
+} from './model'
