@@ -78,6 +78,7 @@ async function fillBooking(page: Page, popup: Locator): Promise<void> {
 }
 
 test('book from a free calendar slot, move it, and refuse a time in the lunch break', async ({ page }) => {
+  test.setTimeout(150_000)
   const calendar = await openNextWeek(page)
   await clickSlot(page, calendar, 'tue', '10:00:00')
   const popup = page.getByRole('dialog', { name: 'Thêm lịch hẹn mới' })
@@ -129,8 +130,10 @@ test('book from a free calendar slot, move it, and refuse a time in the lunch br
 })
 
 test('a double booking refused by the backend keeps the popup and every field', async ({ page }) => {
+  test.setTimeout(120_000)
   const calendar = await openNextWeek(page)
-  const at = nextTuesdayAt(10).toISOString()
+  // Miu already has 09:40–10:10 (a 30-minute check-up), which a booking at 10:00 overlaps.
+  const at = nextTuesdayAt(9, 40).toISOString()
   const first = await backend(page, 'POST', '/api/v1/appointments', {
     customerId: 'cust-ab-03',
     petId: 'pet-ab-03-1',

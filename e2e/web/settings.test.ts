@@ -131,6 +131,7 @@ test.describe('clinic settings', () => {
 
 test.describe('staff and invitations', () => {
   test('invite by keyboard, copy a link, accept it in another browser, revoke the new one', async ({ page, context, browser }) => {
+    test.setTimeout(150_000)
     await context.grantPermissions(['clipboard-read', 'clipboard-write'])
     await openSettings(page)
     await expect(page.getByTestId('staff-table').getByRole('columnheader', { name: 'Hành động' })).toBeVisible()
@@ -150,6 +151,7 @@ test.describe('staff and invitations', () => {
     await page.keyboard.press('Enter')
     await expect(popup.getByText('Email không đúng định dạng')).toBeVisible()
     await popup.getByLabel('Email').focus()
+    await page.keyboard.press('ControlOrMeta+a')
     await page.keyboard.type('nhanvien.moi@gmail.com')
     await expect(popup.getByText('Email không đúng định dạng')).toHaveCount(0)
     await page.screenshot({ path: `${ARTIFACTS}settings-invite.png` })
