@@ -46,6 +46,8 @@ test.describe('clinic settings', () => {
   test('an owner closes Saturday, saves the week, and the board calendar shades the whole day', async ({ page }) => {
     await openSettings(page)
     await page.screenshot({ path: `${ARTIFACTS}settings.png`, fullPage: true })
+    await page.getByTestId('working-hours-card').screenshot({ path: `${ARTIFACTS}settings-working-hours.png` })
+    await page.getByTestId('staff-card').screenshot({ path: `${ARTIFACTS}settings-staff.png` })
     const saturday = page.getByTestId('day-6')
     await saturday.getByRole('switch', { name: 'Mở cửa Thứ Bảy' }).click()
     await expect(saturday).toContainText('Đóng cửa')
@@ -227,7 +229,7 @@ test.describe('staff and invitations', () => {
     await expect(staff.getByTestId(`staff-${OWNER}`)).toContainText('Chủ phòng khám (Owner)')
     await expect(staff.getByRole('button', { name: /^Vai trò của/ })).toHaveCount(0)
     await expect(page.getByTestId('invite-khach.moi@gmail.com').getByRole('button', { name: 'Thu hồi lời mời' })).toBeVisible()
-    await page.screenshot({ path: `${ARTIFACTS}settings-non-owner.png`, fullPage: true })
+    await staff.screenshot({ path: `${ARTIFACTS}settings-staff-non-owner.png` })
   })
 })
 
