@@ -22,6 +22,7 @@ import { reportRoutes, reportTestRoutes } from './reports/routes.ts'
 import { reviewRoutes } from './reviews/routes.ts'
 import { staffRoutes } from './staff/routes.ts'
 import { fileRoutes } from './files/routes.ts'
+import { profilePictureRoutes } from './profiles/pictures.ts'
 import { acceptEmptyJsonBodies } from './http/jsonBodies.ts'
 import { DemoStore } from './store.ts'
 
@@ -93,8 +94,9 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
     await app.register(gsiStandIn, { accounts, webClientIds: [google.webClientId], mintIdToken: demoIdTokenMinter(google) })
   }
   const verifyIdToken = options.verifyIdToken ?? (google ? demoIdTokenVerifier(google) : refuseAllIdTokens)
-  await app.register(authRoutes, { store, tokens, verifyIdToken })
-  await app.register(providerRoutes, { store, tokens })
+  await app.register(authRoutes, { store, tokens, verifyIdToken, publicBaseUrl: config.publicBaseUrl })
+  await app.register(providerRoutes, { store, tokens, publicBaseUrl: config.publicBaseUrl })
+  await app.register(profilePictureRoutes, { store })
   await app.register(appointmentRoutes, { store, tokens, publisher: broker, publicBaseUrl: config.publicBaseUrl })
   await app.register(fileRoutes)
   await app.register(customerRoutes, { store, tokens })

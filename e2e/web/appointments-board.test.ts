@@ -5,7 +5,6 @@ import { DEMO_BACKEND_URL } from '../support/ports.ts'
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
 const OWNER = 'lan.nguyen@anbinhvet.vn'
 const OUTSIDE_HOURS = 'Khung giờ này ngoài giờ làm việc của phòng khám'
-const NOT_AVAILABLE = 'Chức năng đặt và sửa lịch hẹn sẽ có trong bản cập nhật tới.'
 
 test.beforeEach(async () => {
   const response = await fetch(`${DEMO_BACKEND_URL}/__test__/reset`, { method: 'POST' })
@@ -223,8 +222,12 @@ test.describe('appointments board', () => {
     await clickAt(saturday, '17:30:00')
     await expectWarningOnce()
     await clickAt(monday, '08:00:00')
-    await expect(snackbar(page, NOT_AVAILABLE)).toBeVisible()
-    await expect(snackbar(page, NOT_AVAILABLE)).toBeHidden()
+    // A slot inside the hours opens the booking popup at that time.
+    const booking = page.getByRole('dialog', { name: 'Thêm lịch hẹn mới' })
+    await expect(booking).toBeVisible()
+    await expect(booking.getByLabel('Giờ hẹn')).toContainText('08:00')
+    await page.keyboard.press('Escape')
+    await expect(booking).toBeHidden()
     await page.screenshot({ path: `${ARTIFACTS}appointments-board-week.png`, fullPage: true })
   })
 

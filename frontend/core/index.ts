@@ -15,5 +15,6 @@ export {
 export { useClinicProfile } from './layout/clinicProfile'
 export { useClinicProfileRepository, type ClinicProfileRepository, type ProviderProfile } from './layout/clinicProfileRepository'
 export { useAuthStore, type AuthStore } from './session/authStore'
+export { useAuthRepository, type AuthRepository } from './session/authRepository'
 export { isProviderMember, isProviderOwner, staffRoleLabel, STAFF_ROLE_LABELS } from './session/sessionRules'
 export type { AuthResponse, AuthUser, InvitationPreview, ProviderMembership, StaffRole } from './session/authRecords'

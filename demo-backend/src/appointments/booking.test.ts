@@ -16,7 +16,12 @@ afterEach(async () => {
   await server.app.close()
 })
 
-const tomorrowTen = new Date(PINNED_NOW + 24 * 3600_000).toISOString()
+/** Tomorrow (a Thursday) at 10:00 clinic time, inside the sample clinic's hours. */
+const tomorrowAt = (hours: number, minutes = 0): string => {
+  const now = new Date(PINNED_NOW)
+  return new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1, hours, minutes).toISOString()
+}
+const tomorrowTen = tomorrowAt(10)
 const booking = {
   customerId: 'cust-ab-03',
   petId: 'pet-ab-03-1',

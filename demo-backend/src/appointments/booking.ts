@@ -2,7 +2,59 @@ import { randomUUID } from 'node:crypto'
 import { HttpError } from '../http-errors.ts'
 import { bodyRecord, optionalBodyInstant, optionalString } from '../http/body.ts'
 import type { SeedData, StaffRole } from '../seed/index.ts'
-import { effectiveTime, isAppointmentStatus, type ServiceLine, type StoredAppointment } from './model.ts'
+import { effectiveTime, isAppointmentStatus, serviceLines, type ServiceLine, type StoredAppointment } from './model.ts'
+import { outsideHoursReason } from '../provider/schedule.ts'
+
+/** How long an appointment holds its slot when its services name no duration. */
+const DEFAULT_SLOT_MINUTES = 30
+const ACTIVE_STATUSES: readonly string[] = ['PENDING', 'CONFIRMED']
+
+/** A start must not be past and must lie inside the clinic's working hours. */
+export function checkStartTime(data: SeedData, providerId: string, startIso: string, now: number): void {
+  const start = new Date(startIso)
+  if (start.getTime() < now) throw new HttpError(400, 'Thời gian hẹn đã qua, vui lòng chọn thời gian khác.')
+  const week = data.providers.find((provider) => provider.id === providerId)?.workingHoursSchedule ?? []
+  const reason = outsideHoursReason(start, week)
+  if (reason !== undefined) throw new HttpError(400, `${reason}.`)
+}
+
+function slotMinutes(data: SeedData, appointment: Pick<StoredAppointment, 'services' | 'service' | 'providerId'>): number {
+  const total = serviceLines(appointment).reduce((sum, line) => {
+    const config = data.serviceConfigs.find((candidate) => candidate.providerServiceId === line.id && candidate.providerId === appointment.providerId)
+    return sum + (config?.durationMinutes ?? 0)
+  }, 0)
+  return total > 0 ? total : DEFAULT_SLOT_MINUTES
+}
+
+function slotOf(data: SeedData, appointment: StoredAppointment): { start: number; end: number } {
+  const start = Date.parse(effectiveTime(appointment))
+  return { start, end: start + slotMinutes(data, appointment) * 60_000 }
+}
+
+const hhmm = (iso: string): string => {
+  const date = new Date(iso)
+  return `${String(date.getHours()).padStart(2, '0')}:${String(date.getMinutes()).padStart(2, '0')}`
+}
+
+/**
+ * Refuses (409) a slot that overlaps another active appointment of the same pet, or of the same
+ * assigned staff member: neither can be in two appointments at once.
+ */
+export function checkSlotFree(data: SeedData, candidate: StoredAppointment): void {
+  const slot = slotOf(data, candidate)
+  for (const other of data.appointments) {
+    if (other.id === candidate.id || other.providerId !== candidate.providerId || !ACTIVE_STATUSES.includes(other.status)) continue
+    const taken = slotOf(data, other)
+    if (taken.start >= slot.end || slot.start >= taken.end) continue
+    if (other.petId === candidate.petId) {
+      throw new HttpError(409, `Thú cưng này đã có lịch hẹn lúc ${hhmm(effectiveTime(other))} trùng khung giờ, vui lòng chọn giờ khác.`)
+    }
+    if (candidate.assignedStaffId !== null && other.assignedStaffId === candidate.assignedStaffId) {
+      const staff = data.users.find((user) => user.id === candidate.assignedStaffId)?.fullName ?? 'Nhân viên được phân công'
+      throw new HttpError(409, `${staff} đã có lịch hẹn lúc ${hhmm(effectiveTime(other))} trùng khung giờ, vui lòng chọn giờ khác.`)
+    }
+  }
+}
 
 function serviceIdsOf(body: Record<string, unknown>, required: boolean): string[] | undefined {
   const value = body.serviceIds
@@ -29,7 +81,7 @@ function linesFor(data: SeedData, providerId: string, serviceIds: readonly strin
 }
 
 /** A booking made by staff: confirmed at once when the body names a confirmed time, else waiting for confirmation. */
-export function bookAppointment(data: SeedData, providerId: string, rawBody: unknown): StoredAppointment {
+export function bookAppointment(data: SeedData, providerId: string, rawBody: unknown, now: number): StoredAppointment {
   const body = bodyRecord(rawBody)
   const customerId = optionalString(body, 'customerId')
   const petId = optionalString(body, 'petId')
@@ -39,6 +91,7 @@ export function bookAppointment(data: SeedData, providerId: string, rawBody: unk
   const requestedAt = optionalBodyInstant(body, 'requestedAt')
   if (requestedAt === undefined) throw new HttpError(400, 'Thiếu thời gian hẹn (requestedAt).')
   const confirmedAt = optionalBodyInstant(body, 'confirmedAt') ?? null
+  checkStartTime(data, providerId, confirmedAt ?? requestedAt, now)
   const services = linesFor(data, providerId, serviceIdsOf(body, true) ?? [])
   const appointment: StoredAppointment = {
     id: randomUUID(),
@@ -65,6 +118,7 @@ export function bookAppointment(data: SeedData, providerId: string, rawBody: unk
     statusReason: null,
     completedAt: null,
   }
+  checkSlotFree(data, appointment)
   data.appointments.push(appointment)
   return appointment
 }
@@ -118,6 +172,16 @@ export function editAppointment(
   }
 
   const lines = servicesChange ? linesFor(data, appointment.providerId, serviceIds ?? []) : undefined
+  const moved = { ...appointment, requestedAt: requestedAt ?? appointment.requestedAt, confirmedAt: confirmedAt ?? appointment.confirmedAt }
+  // Times are checked when the appointment moves: a past appointment can still be re-priced or re-noted.
+  const newStart = effectiveTime(moved)
+  const nextStatusValue = statusChange && statusText !== undefined ? statusText : appointment.status
+  if (newStart !== effectiveTime(appointment)) {
+    checkStartTime(data, appointment.providerId, newStart, now)
+    if (ACTIVE_STATUSES.includes(nextStatusValue)) {
+      checkSlotFree(data, { ...moved, services: lines ?? appointment.services, service: lines ? null : appointment.service })
+    }
+  }
   if (lines !== undefined) {
     appointment.services = lines
     appointment.service = null

@@ -72,7 +72,7 @@ export const appointmentRoutes: FastifyPluginAsync<AppointmentRoutesOptions> = a
 
   app.post('/api/v1/appointments', async (request, reply) => {
     const { providerId } = requireProvider(request, store, tokens)
-    const appointment = bookAppointment(store.data, providerId, request.body)
+    const appointment = bookAppointment(store.data, providerId, request.body, store.now())
     announce(providerId, appointment, 'CREATED')
     return reply.code(201).send(record(appointment))
   })

@@ -1,4 +1,6 @@
 import type { FastifyPluginAsync } from 'fastify'
+import multipart from '@fastify/multipart'
+import { storeProfilePicture } from '../profiles/pictures.ts'
 import { HttpError } from '../http-errors.ts'
 import type { StaffRole } from '../seed/index.ts'
 import type { DemoStore } from '../store.ts'
@@ -20,7 +22,12 @@ export interface AuthRoutesOptions {
   store: DemoStore
   tokens: TokenService
   verifyIdToken: IdTokenVerifier
+  /** The origin browsers reach this backend under (links to uploaded avatars). */
+  publicBaseUrl?: string
 }
+
+/** Longest display name accepted. */
+const MAX_NAME_LENGTH = 100
 
 const ROLES: readonly StaffRole[] = ['OWNER', 'VET', 'RECEPTIONIST', 'STAFF']
 
@@ -30,7 +37,9 @@ function stringField(body: unknown, name: string): string | undefined {
   return typeof value === 'string' ? value : undefined
 }
 
-export const authRoutes: FastifyPluginAsync<AuthRoutesOptions> = async (app, { store, tokens, verifyIdToken }) => {
+export const authRoutes: FastifyPluginAsync<AuthRoutesOptions> = async (app, { store, tokens, verifyIdToken, publicBaseUrl = '' }) => {
+  await app.register(multipart)
+
   async function identityFrom(idToken: string | undefined): Promise<GoogleIdentity> {
     if (idToken === undefined || idToken === '') throw new HttpError(400, 'Thiếu idToken.')
     try {
@@ -73,6 +82,21 @@ export const authRoutes: FastifyPluginAsync<AuthRoutesOptions> = async (app, { s
 
   app.get('/api/v1/auth/me', async (request) => authUser(store.data, requireUser(request, store, tokens)))
 
+  app.patch('/api/v1/auth/profile', async (request) => {
+    const user = requireUser(request, store, tokens)
+    const fullName = stringField(request.body, 'fullName')?.trim() ?? ''
+    if (fullName === '') throw new HttpError(400, 'Vui lòng nhập họ và tên.')
+    if (fullName.length > MAX_NAME_LENGTH) throw new HttpError(400, `Họ và tên không được dài quá ${MAX_NAME_LENGTH} ký tự.`)
+    user.fullName = fullName
+    return authUser(store.data, user)
+  })
+
+  app.post('/api/v1/auth/avatar', async (request) => {
+    const user = requireUser(request, store, tokens)
+    user.avatarUrl = await storeProfilePicture(request, store, publicBaseUrl)
+    return authUser(store.data, user)
+  })
+
   app.post('/api/v1/auth/logout', async (request, reply) => {
     const refreshToken = stringField(request.body, 'refreshToken')
     const allDevices = (request.body as Record<string, unknown> | null)?.allDevices === true
@@ -83,7 +107,7 @@ export const authRoutes: FastifyPluginAsync<AuthRoutesOptions> = async (app, { s
   function openInvitation(token: string) {
     const invitation = store.data.invitations.find((candidate) => candidate.token === token)
     if (invitation === undefined || invitation.status !== 'OPEN') return undefined
-    if (Date.parse(invitation.expiresAt) <= Date.now()) return undefined
+    if (Date.parse(invitation.expiresAt) <= store.now()) return undefined
     return invitation
   }
 

@@ -44,7 +44,8 @@ describe('activating a template service', () => {
     const booking = await call('POST', '/api/v1/appointments', {
       customerId: 'cust-ab-01',
       petId: 'pet-ab-01-1',
-      requestedAt: new Date(PINNED_NOW + 86_400_000).toISOString(),
+      // Tomorrow at 10:00 clinic time, inside the clinic's working hours.
+      requestedAt: new Date(new Date(PINNED_NOW).setHours(34, 0, 0, 0)).toISOString(),
       serviceIds: [activated?.providerServiceId],
     })
     expect(booking.statusCode, booking.body).toBe(201)

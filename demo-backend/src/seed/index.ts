@@ -55,6 +55,11 @@ export interface SeedProvider {
   phone: string | null
   email: string | null
   address: string | null
+  taxCode: string | null
+  province: string | null
+  district: string | null
+  latitude: number | null
+  longitude: number | null
   logoUrl: string | null
   workingHoursSchedule: DaySchedule[]
   /** Earliest opening and latest closing over the week. */
@@ -154,6 +159,11 @@ export function createSeedData(now: Date = new Date()): SeedData {
         phone: '028 3822 4455',
         email: 'lienhe@anbinhvet.vn',
         address: '128 Nguyễn Đình Chiểu, Phường Đa Kao, Quận 1, TP. Hồ Chí Minh',
+        taxCode: '0312345678',
+        province: 'TP. Hồ Chí Minh',
+        district: 'Quận 1',
+        latitude: 10.7905,
+        longitude: 106.6958,
         logoUrl: null,
         workingHoursSchedule: AN_BINH_WEEK.map((day) => ({ ...day })),
         workingHoursStart: '08:00',
@@ -167,6 +177,11 @@ export function createSeedData(now: Date = new Date()): SeedData {
         phone: '0909 123 456',
         email: null,
         address: '45 Lê Văn Sỹ, Quận 3, TP. Hồ Chí Minh',
+        taxCode: null,
+        province: 'TP. Hồ Chí Minh',
+        district: 'Quận 3',
+        latitude: null,
+        longitude: null,
         logoUrl: null,
         workingHoursSchedule: MAI_SPA_WEEK.map((day) => ({ ...day })),
         workingHoursStart: '08:30',

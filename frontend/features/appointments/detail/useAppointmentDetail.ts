@@ -9,7 +9,6 @@ import { REASON_DIALOG, type ReasonKind } from './reasonDialog'
 import { useAppointmentDetailApi, type AppointmentDetailApi } from './useAppointmentDetailApi'
 import type { UsedItem } from './usedItems'
 
-export const BOOKING_NOT_AVAILABLE = 'Chức năng đặt và sửa lịch hẹn sẽ có trong bản cập nhật tới.'
 const UPDATE_FAILED = 'Có lỗi xảy ra khi cập nhật lịch hẹn'
 
 export interface AppointmentDetailOptions {
@@ -35,6 +34,8 @@ export function useAppointmentDetail(id: string, options: AppointmentDetailOptio
 
   const completion = reactive({ open: false, busy: false, withRecord: false })
   const reason = reactive({ open: false, busy: false, kind: 'decline' as ReasonKind, text: '' })
+  /** Whether the edit popup is open. */
+  const editing = ref(false)
 
   async function loadPetContext(record: Appointment): Promise<void> {
     const customerId = record.customer?.id
@@ -196,7 +197,12 @@ export function useAppointmentDetail(id: string, options: AppointmentDetailOptio
   }
 
   function edit(): void {
-    SnackbarQueue.info(BOOKING_NOT_AVAILABLE)
+    if (appointment.value) editing.value = true
+  }
+
+  /** After the edit popup saved: the screen shows the appointment as the backend now has it. */
+  function onEdited(): Promise<void> {
+    return load()
   }
 
   function printReceipt(): void {
@@ -237,6 +243,8 @@ export function useAppointmentDetail(id: string, options: AppointmentDetailOptio
     submitReason,
     replaceAppointment,
     edit,
+    editing,
+    onEdited,
     printReceipt,
     message,
   }

@@ -1,0 +1,107 @@
+import { isSameDay } from 'date-fns'
+import { workingHoursMessage, type WeekSchedule } from '../model'
+
+/** The start of an appointment: the date with the hours and minutes of "HH:mm" (a missing part counts 0). */
+export function startOf(date: Date, time: string): Date {
+  const [hours = '', minutes = ''] = time.split(':')
+  const start = new Date(date)
+  start.setHours(Number(hours) || 0, Number(minutes) || 0, 0, 0)
+  return start
+}
+
+/** "HH:mm" of a date. */
+export function timeText(date: Date): string {
+  return `${String(date.getHours()).padStart(2, '0')}:${String(date.getMinutes()).padStart(2, '0')}`
+}
+
+export const PAST_DATE_MESSAGE = 'Ngày hẹn không được là ngày trong quá khứ'
+export const PAST_TIME_MESSAGE = 'Giờ hẹn đã qua, vui lòng chọn giờ khác'
+
+export interface StartErrors {
+  date?: string
+  time?: string
+}
+
+/**
+ * Why a start cannot be booked: a past day marks the date, a past time today marks the time,
+ * and a time outside the working hours (closed day, lunch, opening hours) marks the time unless
+ * it is already marked.
+ */
+export function startTimeErrors(start: Date, now: Date, schedule: WeekSchedule | null | undefined): StartErrors {
+  const errors: StartErrors = {}
+  if (start.getTime() < now.getTime()) {
+    if (isSameDay(start, now)) errors.time = PAST_TIME_MESSAGE
+    else errors.date = PAST_DATE_MESSAGE
+  }
+  if (!errors.time) {
+    const outside = workingHoursMessage(start, schedule)
+    if (outside) errors.time = outside
+  }
+  return errors
+}
+
+export type AdjustmentMode = 'NONE' | 'SURCHARGE' | 'DISCOUNT'
+export type AdjustmentKind = 'AMOUNT' | 'PERCENT'
+
+/**
+ * The signed price adjustment: 0 without a mode or for a value that is not a positive number;
+ * a percentage of the selected total rounded to whole đồng (halves up); negative for a discount.
+ */
+export function adjustmentAmount(mode: AdjustmentMode, kind: AdjustmentKind, valueText: string, selectedTotal: number): number {
+  if (mode === 'NONE') return 0
+  const value = Number(valueText.trim())
+  if (!Number.isFinite(value) || value <= 0) return 0
+  const amount = kind === 'PERCENT' ? Math.round((selectedTotal * value) / 100) : Math.round(value)
+  return mode === 'DISCOUNT' ? -amount : amount
+}
+
+/** What an amount due becomes with an adjustment: never below zero. */
+export function adjustedTotal(selectedTotal: number, adjustment: number): number {
+  return Math.max(0, selectedTotal + adjustment)
+}
+
+/** Mode and value text that show an existing signed adjustment. */
+export function adjustmentFields(initial: number): { mode: AdjustmentMode; value: string } {
+  if (initial > 0) return { mode: 'SURCHARGE', value: String(initial) }
+  if (initial < 0) return { mode: 'DISCOUNT', value: String(-initial) }
+  return { mode: 'NONE', value: '' }
+}
+
+function sameSet(a: readonly string[], b: readonly string[]): boolean {
+  const left = new Set(a)
+  const right = new Set(b)
+  return left.size === right.size && [...left].every((id) => right.has(id))
+}
+
+export interface EditState {
+  isOwner: boolean
+  status: string
+  initialStatus: string
+  serviceIds: readonly string[]
+  initialServiceIds: readonly string[]
+  adjustment: number
+  initialAdjustment: number
+}
+
+export interface EditRules {
+  /** Services, status and price cannot change: a completed, paid appointment and a user who is not the owner. */
+  locked: boolean
+  /** The adjustment to send, when it differs from the one the appointment had. */
+  changedAdjustment: number | undefined
+  completedChange: boolean
+  reasonRequired: boolean
+}
+
+export function editRules(state: EditState): EditRules {
+  const completed = state.initialStatus === 'COMPLETED'
+  const changedAdjustment = state.adjustment !== state.initialAdjustment ? state.adjustment : undefined
+  const completedChange =
+    completed &&
+    (!sameSet(state.serviceIds, state.initialServiceIds) || state.status !== state.initialStatus || changedAdjustment !== undefined)
+  return {
+    locked: completed && !state.isOwner,
+    changedAdjustment,
+    completedChange,
+    reasonRequired: (state.isOwner && completedChange) || (state.adjustment !== 0 && changedAdjustment !== undefined),
+  }
+}
