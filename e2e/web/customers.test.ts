@@ -225,7 +225,7 @@ test.describe('customers', () => {
     expect([query.get('customerId'), query.get('name'), query.get('phone')]).toEqual([UNCLAIMED_CUSTOMER, UNCLAIMED_NAME, '0977 889 120'])
   })
 
-  test('profile: note, histories, record popup, booking notice and the new record link', async ({ page }) => {
+  test('profile: note, histories, record popup, booking popup and the new record link', async ({ page }) => {
     await signInAt(page, '/customers/cust-ab-01')
     await expect(page.getByTestId('customer-name')).toHaveText('Phạm Minh Khoa')
     await expect(page.getByTestId('customer-status')).toHaveText('Đã kích hoạt')
@@ -258,7 +258,11 @@ test.describe('customers', () => {
     await page.getByTestId('pet-card').nth(0).click()
     await expect(page.getByRole('tab', { name: 'Lịch sử dịch vụ' })).toHaveAttribute('aria-selected', 'true')
     await page.getByRole('button', { name: 'Thêm lịch hẹn' }).click()
-    await expect(snackbar(page, 'Chức năng đặt và sửa lịch hẹn sẽ có trong bản cập nhật tới.')).toBeVisible()
+    const booking = page.getByRole('dialog', { name: 'Thêm lịch hẹn mới' })
+    await expect(booking).toContainText('Phạm Minh Khoa')
+    await expect(booking).toContainText('Lu')
+    await booking.getByRole('button', { name: 'Hủy bỏ' }).click()
+    await expect(booking).toBeHidden()
 
     await page.getByRole('tab', { name: 'Lịch sử bệnh án' }).click()
     await page.getByRole('button', { name: 'Thêm bệnh án' }).click()

@@ -1,5 +1,6 @@
 import { computed, ref, shallowRef } from 'vue'
 import { SnackbarQueue } from '@ui'
+import { useServiceRepository } from '@features/operations'
 import { useCustomerRepository } from '../api/customerRepository'
 import type { Customer, MedicalHistoryItem, Pet, ServiceHistoryItem } from '../model'
 import { useHistoryTable } from './useHistoryTable'
@@ -35,6 +36,18 @@ export function useCustomerProfile(customerId: () => string) {
 
   const pets = computed<Pet[]>(() => customer.value?.pets ?? [])
   const noteChanged = computed(() => noteText.value !== savedNote.value)
+
+  /** The clinic's services, offered by the booking popup; loaded once per entry. */
+  const services = shallowRef<readonly unknown[]>([])
+  const serviceRepository = useServiceRepository()
+
+  async function loadServices(): Promise<void> {
+    try {
+      services.value = await serviceRepository.getProviderServices()
+    } catch (error) {
+      console.error('Load services failed:', error)
+    }
+  }
 
   async function load(): Promise<void> {
     loading.value = true
@@ -84,7 +97,9 @@ export function useCustomerProfile(customerId: () => string) {
     tab,
     medical,
     service,
+    services,
     load,
+    loadServices,
     selectPet,
     saveNote,
   }
