@@ -11,6 +11,8 @@ import type { StoredClaimToken, StoredCustomer } from '../customers/model.ts'
 import type { StoredAdjustment, StoredBatch, StoredInventoryItem, StoredSupplier, StoredUsage } from '../inventory/model.ts'
 import type { InjectedFaults, StoredRecordEntry, StoredUpload } from '../records/model.ts'
 import type { ReminderWeekBaseline, StoredReminder } from '../reminders/model.ts'
+import type { StoredCareGuide, StoredCover } from '../careGuides/model.ts'
+import { seedCareGuides } from '../careGuides/seed.ts'
 import type { StoredReview } from '../reviews/model.ts'
 import { seedAppointments } from './appointments.ts'
 import { seedCatalogue } from './catalogue.ts'
@@ -106,6 +108,8 @@ export interface SeedData {
   uploads: StoredUpload[]
   faults: InjectedFaults
   reviews: StoredReview[]
+  careGuides: StoredCareGuide[]
+  careGuideCovers: StoredCover[]
 }
 
 function weekdays(open: string, close: string, lunch: [string, string] | null): DaySchedule[] {
@@ -225,5 +229,7 @@ export function createSeedData(now: Date = new Date()): SeedData {
     uploads: [],
     faults: { recordSaves: [] },
     reviews: seedReviews(clock),
+    careGuides: seedCareGuides(clock),
+    careGuideCovers: [],
   }
 }
