@@ -1,7 +1,7 @@
 import { fileURLToPath } from 'node:url'
 import { expect, test, type Locator, type Page } from '@playwright/test'
 import { DEMO_BACKEND_URL } from '../support/ports.ts'
-import { resetDemoBackend, signInFrom } from '../support/signedInApi.ts'
+import { backendGet, resetDemoBackend, signInFrom } from '../support/signedInApi.ts'
 
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
 
@@ -67,17 +67,8 @@ test.describe('reminders', () => {
     await row.getByTestId('send-blocked').hover()
     await expect(page.getByRole('tooltip')).toHaveText('Chờ thêm 24 giờ để gửi lại')
 
-    const created = await page.evaluate(async () => {
-      const token = localStorage.getItem('auth_token')
-      const providerId = localStorage.getItem('current_provider_id')
-      return { token, providerId }
-    })
-    expect(created.token).toBeTruthy()
-    const listed = await fetch(`${DEMO_BACKEND_URL}/api/v1/reminders?search=${encodeURIComponent(petName)}&size=50`, {
-      headers: { Authorization: `Bearer ${created.token ?? ''}`, 'X-Provider-Id': created.providerId ?? '' },
-    })
-    const page0 = (await listed.json()) as { items: { id: string; title: string }[] }
-    const id = page0.items.find((item) => item.title === 'Tẩy giun (nhắc lại)')?.id ?? ''
+    const listed = await backendGet<{ items: { id: string; title: string }[] }>(page, `/api/v1/reminders?search=${encodeURIComponent(petName)}&size=50`)
+    const id = listed.items.find((item) => item.title === 'Tẩy giun (nhắc lại)')?.id ?? ''
     const refused = await sendDirectly(page, id)
     expect(refused).toEqual({ status: 409, body: expect.objectContaining({ message: 'Chờ thêm 24 giờ để gửi lại' }) })
 
