@@ -51,6 +51,7 @@ test.describe('care guides', () => {
     await expect(page.getByLabel('Tiêu đề', { exact: true })).toHaveValue(draftTitle)
     await expect(editorArea(page).locator('h2')).toHaveText('Chế độ dinh dưỡng')
     await expect(editorArea(page).locator('ul li')).toHaveCount(3)
+    await expect(page.getByRole('dialog', { name: 'Tạo bài bằng AI' })).toBeHidden()
     await page.screenshot({ path: `${ARTIFACTS}care-guides-editor.png` })
 
     await editorArea(page).locator('blockquote p').click()
