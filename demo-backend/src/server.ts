@@ -18,6 +18,7 @@ import { inventoryRoutes } from './inventory/routes.ts'
 import { StompBroker, type StompBrokerOptions } from './live/stompBroker.ts'
 import { recordRoutes, recordTestRoutes } from './records/routes.ts'
 import { reminderRoutes } from './reminders/routes.ts'
+import { careGuideRoutes } from './careGuides/routes.ts'
 import { reportRoutes, reportTestRoutes } from './reports/routes.ts'
 import { reviewRoutes } from './reviews/routes.ts'
 import { staffRoutes } from './staff/routes.ts'
@@ -109,6 +110,7 @@ export async function buildServer(config: DemoConfig, options: DemoServerOptions
   await app.register(notificationRoutes, { store, tokens })
   await app.register(reportRoutes, { store, tokens })
   await app.register(reviewRoutes, { store, tokens })
+  await app.register(careGuideRoutes, { store, tokens, publicBaseUrl: config.publicBaseUrl })
 
   if (config.enableTestRoutes) {
     // Answers to these paths wait this many milliseconds (tests of calls still pending on reload).

@@ -1,4 +1,5 @@
 /** Shared UI kit: controls, overlays and their services, picture tools, table and pager. */
+import { defineAsyncComponent } from 'vue'
 export { default as AppInput } from './forms/AppInput.vue'
 export { default as AppTextarea } from './forms/AppTextarea.vue'
 export { default as AppDropdown } from './forms/AppDropdown.vue'
@@ -8,6 +9,8 @@ export { default as AppSegmentedControl } from './forms/AppSegmentedControl.vue'
 export { default as AppDatepicker } from './forms/AppDatepicker.vue'
 export { default as AppDateRangePicker } from './forms/AppDateRangePicker.vue'
 export { default as AppTimepicker } from './forms/AppTimepicker.vue'
+/** The Markdown editor loads on first use only: it carries a whole editing engine. */
+export const AppRichEditor = defineAsyncComponent(() => import('./forms/AppRichEditor.vue'))
 export { default as AppButton } from './buttons/AppButton.vue'
 export { default as AppIconButton } from './buttons/AppIconButton.vue'
 export { default as AppTooltip } from './buttons/AppTooltip.vue'

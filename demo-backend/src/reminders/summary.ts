@@ -1,9 +1,10 @@
 import type { SeedData } from '../seed/index.ts'
 import type { ReminderChannel, ReminderType, StoredReminder } from './model.ts'
+import { RESEND_COOLDOWN_HOURS } from './rules.ts'
 
 const DAY_MS = 24 * 3600_000
 
-const TYPE_LABELS: Record<ReminderType, string> = {
+export const REMINDER_TYPE_LABELS: Record<ReminderType, string> = {
   VACCINE: 'Tiêm vaccine',
   CHECKUP: 'Khám định kỳ',
   DEWORM: 'Tẩy giun',
@@ -13,7 +14,7 @@ const TYPE_LABELS: Record<ReminderType, string> = {
   OTHER: 'Khác',
 }
 
-const CHANNEL_LABELS: Record<ReminderChannel, string> = {
+export const REMINDER_CHANNEL_LABELS: Record<ReminderChannel, string> = {
   PUSH: 'Thông báo đẩy',
   SMS: 'SMS',
   ZALO: 'Zalo',
@@ -83,8 +84,8 @@ export function reminderSummary(data: SeedData, providerId: string, now: number)
     dueSoonDeltaPercent: deltaPercent(dueSoon, baseline?.dueSoon ?? 0),
     overdueDeltaPercent: deltaPercent(overdue, baseline?.overdue ?? 0),
     doneThisWeekDeltaPercent: deltaPercent(doneThisWeek, baseline?.doneThisWeek ?? 0),
-    byType: breakdown(live.map((reminder) => reminder.type), TYPE_LABELS),
-    byChannel: breakdown(live.flatMap((reminder) => reminder.channels), CHANNEL_LABELS),
-    resendCooldownHours: 24,
+    byType: breakdown(live.map((reminder) => reminder.type), REMINDER_TYPE_LABELS),
+    byChannel: breakdown(live.flatMap((reminder) => reminder.channels), REMINDER_CHANNEL_LABELS),
+    resendCooldownHours: RESEND_COOLDOWN_HOURS,
   }
 }

@@ -32,6 +32,10 @@ export function seedReminders(clock: SeedClock): { reminders: StoredReminder[]; 
     sentNotificationAt: sentDaysAgo === null ? null : clock.daysFromNow(-sentDaysAgo),
     ownerApproved: status === 'ACTIVE' && dueInDays > 0,
     doneAt: status === 'DONE' ? clock.daysFromNow(-1) : null,
+    sendLogs:
+      sentDaysAgo === null
+        ? []
+        : [{ id: `log-ab-${key}-1`, channel: 'PUSH' as const, status: 'SENT' as const, source: { kind: 'AUTO' as const }, sentAt: clock.daysFromNow(-sentDaysAgo), content: title }],
   }))
   return {
     reminders,

@@ -12,6 +12,8 @@ import type { StoredClaimToken, StoredCustomer } from '../customers/model.ts'
 import type { StoredAdjustment, StoredBatch, StoredInventoryItem, StoredSupplier, StoredUsage } from '../inventory/model.ts'
 import type { InjectedFaults, StoredRecordEntry, StoredUpload } from '../records/model.ts'
 import type { ReminderWeekBaseline, StoredReminder } from '../reminders/model.ts'
+import type { StoredCareGuide, StoredCover } from '../careGuides/model.ts'
+import { seedCareGuides } from '../careGuides/seed.ts'
 import type { StoredReview } from '../reviews/model.ts'
 import { seedAppointments } from './appointments.ts'
 import { seedCatalogue } from './catalogue.ts'
@@ -116,6 +118,8 @@ export interface SeedData {
   notifications: StoredNotification[]
   deviceTokens: StoredDeviceToken[]
   chatFaults: ChatFaults
+  careGuides: StoredCareGuide[]
+  careGuideCovers: StoredCover[]
 }
 
 function weekdays(open: string, close: string, lunch: [string, string] | null): DaySchedule[] {
@@ -249,5 +253,7 @@ export function createSeedData(now: Date = new Date()): SeedData {
     notifications: seedNotifications(clock, appointments, medicalRecords),
     deviceTokens: [],
     chatFaults: { sends: [] },
+    careGuides: seedCareGuides(clock),
+    careGuideCovers: [],
   }
 }

@@ -1,0 +1,138 @@
+import { afterEach, describe, expect, it, vi } from 'vitest'
+import { ApiError } from '@core'
+import { SnackbarQueue } from '@ui'
+import type { CareGuideApi } from './careGuideApi'
+import { categoryCover, isAiArticle, labelOf, SPECIES_CHOICES } from './careGuideLabels'
+import type { CareGuide } from './careGuideSchema'
+import { failureStatus, useCareGuides } from './useCareGuides'
+
+const GUIDE: CareGuide = {
+  id: 'g1', title: 'Bài', summary: null, content: '## A', species: 'DOG', ageStage: 'ALL', category: 'HEALTH', readMinutes: 4,
+  coverImageUrl: 'http://x/cover.png', status: 'DRAFT', source: 'MANUAL',
+}
+
+function fakeApi() {
+  return {
+    list: vi.fn().mockResolvedValue([GUIDE, { ...GUIDE, id: 'g2', status: 'PUBLISHED' }]),
+    get: vi.fn().mockResolvedValue(GUIDE),
+    create: vi.fn().mockResolvedValue(undefined),
+    update: vi.fn().mockResolvedValue(undefined),
+    generate: vi.fn().mockResolvedValue({ ...GUIDE, id: 'g3' }),
+    generateDaily: vi.fn().mockResolvedValue('Bài hôm nay'),
+    uploadCover: vi.fn().mockResolvedValue({ fileRef: 'cover-1', url: 'http://x/new.png' }),
+    setPublished: vi.fn().mockResolvedValue(undefined),
+    remove: vi.fn().mockResolvedValue(undefined),
+  } satisfies Record<keyof CareGuideApi, unknown>
+}
+
+const shrinkSame = (file: File) => Promise.resolve(file)
+const picture = () => new File([new Uint8Array([1])], 'a.png', { type: 'image/png' })
+
+afterEach(() => vi.restoreAllMocks())
+
+describe('saving an article', () => {
+  it.each([
+    ['untouched cover', () => undefined, undefined],
+    ['removed cover', (screen: ReturnType<typeof useCareGuides>) => screen.removeCover(), ''],
+    ['uploaded cover', (screen: ReturnType<typeof useCareGuides>) => screen.uploadCover(picture()), 'cover-1'],
+  ])('sends the %s as coverImageRef', async (_case, change, ref) => {
+    const api = fakeApi()
+    const screen = useCareGuides(api as never, shrinkSame)
+    await screen.startEdit('g1')
+    await change(screen)
+    await screen.save()
+    const body = api.update.mock.calls[0]?.[1] as Record<string, unknown>
+    expect(Object.hasOwn(body, 'coverImageRef')).toBe(ref !== undefined)
+    expect(body.coverImageRef).toBe(ref)
+    expect(screen.editorOpen.value).toBe(false)
+  })
+
+  it('refuses a blank title and keeps surrounding spaces of a real one', async () => {
+    const api = fakeApi()
+    const error = vi.spyOn(SnackbarQueue, 'error')
+    const screen = useCareGuides(api as never, shrinkSame)
+    screen.startNew()
+    screen.form.value.title = '   '
+    await screen.save()
+    expect(error).toHaveBeenCalledWith('Vui lòng nhập tiêu đề')
+    expect(api.create).not.toHaveBeenCalled()
+    screen.form.value.title = '  Mèo con  '
+    screen.form.value.readMinutes = 7
+    await screen.save()
+    expect(api.create).toHaveBeenCalledWith(expect.objectContaining({ title: '  Mèo con  ', readMinutes: 7, species: 'ALL', category: 'GENERAL' }))
+  })
+
+  it('keeps the editor open with its input when saving fails', async () => {
+    const api = fakeApi()
+    api.create.mockRejectedValue(new Error('down'))
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    const screen = useCareGuides(api as never, shrinkSame)
+    screen.startNew()
+    screen.form.value.title = 'Bài mới'
+    await screen.save()
+    expect(screen.editorOpen.value).toBe(true)
+    expect(screen.form.value.title).toBe('Bài mới')
+  })
+
+  it('uploads the same file twice when chosen twice', async () => {
+    const api = fakeApi()
+    const screen = useCareGuides(api as never, shrinkSame)
+    const file = picture()
+    await screen.uploadCover(file)
+    await screen.uploadCover(file)
+    expect(api.uploadCover).toHaveBeenCalledTimes(2)
+    expect(screen.uploading.value).toBe(false)
+  })
+})
+
+describe('tabs and generation', () => {
+  it('filters locally by status', async () => {
+    const screen = useCareGuides(fakeApi() as never, shrinkSame)
+    await screen.load()
+    screen.tab.value = 'PUBLISHED'
+    expect(screen.shown.value.map((guide) => guide.id)).toEqual(['g2'])
+  })
+
+  it.each([
+    [new ApiError({ method: 'POST', url: '/x', status: 422 }), 'AI chưa cấu hình hoặc không tìm được nguồn — chưa sinh được bài.'],
+    [new ApiError({ method: 'POST', url: '/x', status: 500 }), 'Không sinh được bài hôm nay. Thử lại sau.'],
+    [Object.assign(new Error('x'), { response: { status: 422 } }), 'AI chưa cấu hình hoặc không tìm được nguồn — chưa sinh được bài.'],
+  ])('explains a failed daily article', async (failure, text) => {
+    const api = fakeApi()
+    api.generateDaily.mockRejectedValue(failure)
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    const error = vi.spyOn(SnackbarQueue, 'error')
+    await useCareGuides(api as never, shrinkSame).generateDaily()
+    expect(error).toHaveBeenCalledWith(text)
+  })
+
+  it('announces the daily article by its title', async () => {
+    const success = vi.spyOn(SnackbarQueue, 'success')
+    await useCareGuides(fakeApi() as never, shrinkSame).generateDaily()
+    expect(success).toHaveBeenCalledWith('Đã sinh & xuất bản: "Bài hôm nay"')
+  })
+
+  it('opens the editor on the AI draft', async () => {
+    const api = fakeApi()
+    const screen = useCareGuides(api as never, shrinkSame)
+    screen.startAi()
+    await screen.draftWithAi()
+    expect(api.get).toHaveBeenCalledWith('g3')
+    expect(screen.aiOpen.value).toBe(false)
+    expect(screen.editorOpen.value).toBe(true)
+  })
+})
+
+describe('labels', () => {
+  it.each([
+    ['AI', true], ['AI_DAILY', true], ['MANUAL', false], [null, false],
+  ])('source %s is an AI article: %s', (source, ai) => {
+    expect(isAiArticle(source)).toBe(ai)
+  })
+
+  it('covers a general article in teal with an open book and shows unknown values raw', () => {
+    expect(categoryCover('GENERAL')).toEqual({ gradient: 'linear-gradient(135deg, #14B8A6, #0D9488)', icon: 'fa-book-open' })
+    expect(labelOf(SPECIES_CHOICES, 'HAMSTER')).toBe('HAMSTER')
+    expect(failureStatus({ statusCode: 409 })).toBe(409)
+  })
+})

@@ -1,0 +1,83 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { effectScope, nextTick } from 'vue'
+import { SnackbarQueue } from '@ui'
+import type { ReminderApi } from './reminderApi'
+import type { Reminder } from './reminderSchema'
+import { SEARCH_DEBOUNCE_MS, useReminders } from './useReminders'
+
+const REMINDER: Reminder = {
+  id: 'r1', petId: 'p1', pet: { name: 'Lu', species: 'DOG', avatarUrl: null }, customer: { fullName: 'An' }, type: 'VACCINE',
+  title: 'Tiêm', dueDate: '2025-03-20T02:00:00.000Z', channels: ['PUSH'], note: null, status: 'ACTIVE',
+  sentNotificationAt: null, ownerApproved: false, sendLogs: [],
+}
+
+function fakeApi(): ReminderApi & { [K in keyof ReminderApi]: ReturnType<typeof vi.fn> } {
+  return {
+    list: vi.fn().mockResolvedValue({ items: [REMINDER], totalElements: 1 }),
+    summary: vi.fn().mockResolvedValue({ byType: [], byChannel: [] }),
+    suggestions: vi.fn().mockResolvedValue([]),
+    detail: vi.fn().mockResolvedValue(REMINDER),
+    create: vi.fn().mockResolvedValue(undefined),
+    update: vi.fn().mockResolvedValue(REMINDER),
+    send: vi.fn().mockResolvedValue({ ...REMINDER, sentNotificationAt: '2025-03-12T03:00:00.000Z' }),
+    cancel: vi.fn().mockResolvedValue(undefined),
+    pets: vi.fn().mockResolvedValue([{ id: 'p1', name: 'Lu', ownerName: 'An' }]),
+  } as never
+}
+
+describe('reminders screen', () => {
+  const scope = effectScope()
+  beforeEach(() => {
+    sessionStorage.clear()
+    vi.useFakeTimers()
+  })
+  afterEach(() => {
+    vi.useRealTimers()
+    vi.restoreAllMocks()
+  })
+
+  it('asks once, 350 ms after the last key, from page 1', async () => {
+    const api = fakeApi()
+    const screen = scope.run(() => useReminders(api))!
+    screen.page.value = 3
+    await nextTick()
+    api.list.mockClear()
+    for (const text of ['L', 'Lu', 'Lu ']) {
+      screen.search.value = text
+      await nextTick()
+      await vi.advanceTimersByTimeAsync(SEARCH_DEBOUNCE_MS - 50)
+    }
+    expect(api.list).not.toHaveBeenCalled()
+    await vi.advanceTimersByTimeAsync(60)
+    expect(api.list).toHaveBeenCalledTimes(1)
+    expect(api.list).toHaveBeenLastCalledWith({ page: 0, size: 10, search: 'Lu' })
+    expect(JSON.parse(sessionStorage.getItem('filters:v2:reminders') ?? '{}')).toMatchObject({ search: 'Lu ', page: 1 })
+  })
+
+  it('keeps the creation popup open with its input when saving fails', async () => {
+    const api = fakeApi()
+    api.create.mockRejectedValue(new Error('500'))
+    const error = vi.spyOn(SnackbarQueue, 'error')
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    const screen = scope.run(() => useReminders(api, () => new Date(2025, 2, 12, 10)))!
+    await screen.openCreation()
+    screen.creation.value = { ...screen.creation.value, petId: 'p1', title: ' Tiêm dại ', dueDate: new Date(2025, 2, 20), note: '' }
+    await screen.submitCreation()
+    expect(api.create).toHaveBeenCalledWith({
+      petId: 'p1', type: 'VACCINE', title: 'Tiêm dại', dueDate: new Date(2025, 2, 20, 9).toISOString(), channels: ['PUSH'],
+    })
+    expect(error).toHaveBeenCalledWith('Tạo nhắc lịch thất bại')
+    expect(screen.creationOpen.value).toBe(true)
+    expect(screen.creation.value.title).toBe(' Tiêm dại ')
+  })
+
+  it('replaces the sent row with the answer', async () => {
+    const api = fakeApi()
+    const screen = scope.run(() => useReminders(api))!
+    screen.open()
+    await vi.runAllTimersAsync()
+    await screen.send(REMINDER)
+    expect(screen.rows.value[0]?.sentNotificationAt).toBe('2025-03-12T03:00:00.000Z')
+    expect(screen.sendingId.value).toBeNull()
+  })
+})
