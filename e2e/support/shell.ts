@@ -48,9 +48,17 @@ export interface ShellSession {
   openedInBrowser(): string[]
   /** Pages whose window.print() reached the shell so far (recorded instead of a print dialog). */
   printRequests(): string[]
+  /** Desktop notifications the shell has shown so far, in order. */
+  notifications(): DesktopNotification[]
   /** Saves a PNG of the window to e2e/artifacts/<name>.png and returns its path. */
   screenshot(name: string): Promise<string>
   stop(): Promise<void>
+}
+
+/** A desktop notification as the shell recorded it. */
+export interface DesktopNotification {
+  title: string
+  body: string
 }
 
 export interface StartShellOptions {
@@ -137,6 +145,8 @@ export async function startShell(options: StartShellOptions = {}): Promise<Shell
   chmodSync(browser, 0o755)
   // Under --automation the shell records each print request here instead of opening the print dialog.
   const printLog = path.join(profile, 'print-requests.txt')
+  // Under --automation the shell also records each desktop notification it shows here.
+  const notificationLog = path.join(profile, 'notifications.txt')
   const driverProcess: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
     stdio: ['ignore', 'inherit', 'inherit'],
     env: {
@@ -147,6 +157,7 @@ export async function startShell(options: StartShellOptions = {}): Promise<Shell
       // Links to other sites must not open a real browser during tests.
       BROWSER: `${browser} %s`,
       CLINORA_PRINT_REQUEST_LOG: printLog,
+      CLINORA_NOTIFICATION_LOG: notificationLog,
     },
   })
   const stopDriver = async (): Promise<void> => {
@@ -196,6 +207,16 @@ export async function startShell(options: StartShellOptions = {}): Promise<Shell
         .split('\n')
         .filter((line) => line.startsWith('print '))
         .map((line) => line.slice('print '.length))
+    },
+    notifications(): DesktopNotification[] {
+      if (!existsSync(notificationLog)) return []
+      return readFileSync(notificationLog, 'utf8')
+        .split('\n')
+        .filter((line) => line.startsWith('notification '))
+        .map((line) => {
+          const [title = '', body = ''] = line.slice('notification '.length).split('\t')
+          return { title, body }
+        })
     },
     async screenshot(name: string): Promise<string> {
       mkdirSync(artifactsDir, { recursive: true })

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/desktop_notifications.hpp"
 #include "app/navigation_policy.hpp"
 #include "app/print_requests.hpp"
 #include "app/window_geometry.hpp"
@@ -37,6 +38,15 @@ void on_print_failed(WebKitPrintOperation* /*operation*/, GError* error, gpointe
 
 void on_print_finished(WebKitPrintOperation* operation, gpointer /*data*/) { g_object_unref(operation); }
 
+// A click on a desktop notification brings its window forward; WebKit runs the page's own onclick,
+// which opens the notification's target. A view that has left its window has nothing to raise.
+void on_notification_clicked(WebKitNotification* /*notification*/, gpointer view) {
+    GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view));
+    if (gtk_widget_is_toplevel(toplevel) == TRUE && GTK_IS_WINDOW(toplevel)) {
+        gtk_window_present(GTK_WINDOW(toplevel));
+    }
+}
+
 }  // namespace
 
 app_window::app_window(window_host& host, window_role role) : m_host(host), m_role(role) {}
@@ -47,6 +57,7 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
     w->m_main_config = env.main_config;
     w->m_automation = env.automation;
     w->m_print_request_log = env.print_request_log;
+    w->m_notification_log = env.notification_log;
     w->m_content = adopt(webkit_user_content_manager_new());
     auto bridge = script_bridge::attach(w->m_content.get(), host.app_origin(), env.dispatch);
     if (!bridge) {
@@ -75,6 +86,10 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
     g_signal_connect(w->m_view.get(), "load-changed", G_CALLBACK(&app_window::on_load_changed), w.get());
     g_signal_connect(w->m_view.get(), "close", G_CALLBACK(&app_window::on_view_close), w.get());
     g_signal_connect(w->m_view.get(), "print", G_CALLBACK(&app_window::on_print), w.get());
+    g_signal_connect(w->m_view.get(), "permission-request", G_CALLBACK(&app_window::on_permission_request),
+                     w.get());
+    g_signal_connect(w->m_view.get(), "show-notification", G_CALLBACK(&app_window::on_show_notification),
+                     w.get());
 
     // A toplevel belongs to GTK; we hold a reference of our own until the window is dropped.
     w->m_window = retain(gtk_window_new(GTK_WINDOW_TOPLEVEL));
@@ -270,6 +285,52 @@ void app_window::record_print_request(const std::string& uri) const {
     }
     if (auto recorded = app::record_print_request(*m_print_request_log, uri); !recorded) {
         log_line(log_level::error, "cannot record the print request: " + recorded.error_message());
+    }
+}
+
+// Desktop notifications are for the app's own pages; every other permission keeps WebKit's answer,
+// which is a refusal.
+gboolean app_window::on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request,
+                                           gpointer data) {
+    if (!WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request)) {
+        return FALSE;
+    }
+    const auto* self = static_cast<const app_window*>(data);
+    const char* raw = webkit_web_view_get_uri(view);
+    const std::string uri = raw != nullptr ? raw : "";
+    if (app::may_show_notifications(uri, self->m_host.app_origin())) {
+        webkit_permission_request_allow(request);
+    } else {
+        log_line(log_level::info, "refused desktop notifications to " + uri);
+        webkit_permission_request_deny(request);
+    }
+    return TRUE;
+}
+
+// WebKit shows the notification as a system notification (the signal is left unhandled); the window
+// only learns of clicks on it. Under automation the notification is also recorded for the test.
+gboolean app_window::on_show_notification(WebKitWebView* view, WebKitNotification* notification,
+                                          gpointer data) {
+    const auto* self = static_cast<const app_window*>(data);
+    if (self->m_automation) {
+        self->record_notification(webkit_notification_get_title(notification),
+                                  webkit_notification_get_body(notification));
+    }
+    // Tied to the view: once the view is gone, a late click has no window to raise.
+    g_signal_connect_object(notification, "clicked", G_CALLBACK(&on_notification_clicked), view,
+                            static_cast<GConnectFlags>(0));
+    return FALSE;
+}
+
+void app_window::record_notification(const char* title, const char* body) const {
+    log_line(log_level::info, "desktop notification shown (automation)");
+    if (!m_notification_log) {
+        return;
+    }
+    if (auto recorded = app::record_notification(*m_notification_log, title != nullptr ? title : "",
+                                                 body != nullptr ? body : "");
+        !recorded) {
+        log_line(log_level::error, "cannot record the desktop notification: " + recorded.error_message());
     }
 }
 

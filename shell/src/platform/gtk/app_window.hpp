@@ -43,6 +43,9 @@ struct window_environment {
     bool automation;
     // Under automation, where print requests are recorded instead of shown (see app/print_requests).
     std::optional<std::filesystem::path> print_request_log;
+    // Under automation, where each desktop notification shown is also recorded
+    // (see app/desktop_notifications).
+    std::optional<std::filesystem::path> notification_log;
     app::command_dispatcher dispatch;
     const app::window_config* main_config;
     GdkPixbuf* icon;  // may be null
@@ -83,6 +86,11 @@ class app_window {
                                     gpointer data);
     void route_print_under_automation();
     void record_print_request(const std::string& uri) const;
+    static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request,
+                                          gpointer data);
+    static gboolean on_show_notification(WebKitWebView* view, WebKitNotification* notification,
+                                         gpointer data);
+    void record_notification(const char* title, const char* body) const;
     static void on_destroy(GtkWidget* widget, gpointer data);
 
     window_host& m_host;
@@ -90,6 +98,7 @@ class app_window {
     const app::window_config* m_main_config = nullptr;
     bool m_automation = false;
     std::optional<std::filesystem::path> m_print_request_log;
+    std::optional<std::filesystem::path> m_notification_log;
     g_object_ptr<WebKitUserContentManager> m_content;
     std::unique_ptr<script_bridge> m_bridge;
     g_object_ptr<WebKitWebView> m_view;

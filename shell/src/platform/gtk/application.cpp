@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/desktop_notifications.hpp"
 #include "app/platform.hpp"
 #include "app/print_requests.hpp"
 #include "common/log.hpp"
@@ -22,6 +23,11 @@
 
 namespace clinora::platform::gtk {
 namespace {
+
+struct security_origin_deleter {
+    void operator()(WebKitSecurityOrigin* origin) const noexcept { webkit_security_origin_unref(origin); }
+};
+using security_origin_ptr = std::unique_ptr<WebKitSecurityOrigin, security_origin_deleter>;
 
 struct application_info_deleter {
     void operator()(WebKitApplicationInfo* info) const noexcept { webkit_application_info_unref(info); }
@@ -110,8 +116,11 @@ class gtk_window_shell final : public app::window_shell, private window_host {
             "base-data-directory", data_dir.get(), "base-cache-directory", cache_dir.get(), nullptr));
         m_web_context = adopt(webkit_web_context_new_with_website_data_manager(data_manager.get()));
         register_app_scheme(m_web_context.get(), *m_context.assets, app_origin());
+        g_signal_connect(m_web_context.get(), "initialize-notification-permissions",
+                         G_CALLBACK(&gtk_window_shell::on_initialize_notification_permissions), this);
         if (m_options.automation) {
             m_print_request_log = app::print_request_log_from_environment();
+            m_notification_log = app::notification_log_from_environment();
             webkit_web_context_set_automation_allowed(m_web_context.get(), TRUE);
             g_signal_connect(m_web_context.get(), "automation-started",
                              G_CALLBACK(&gtk_window_shell::on_automation_started), this);
@@ -122,7 +131,7 @@ class gtk_window_shell final : public app::window_shell, private window_host {
 
     [[nodiscard]] window_environment environment() const {
         return {m_web_context.get(), m_settings.get(), m_options.automation, m_print_request_log,
-                m_dispatch,          &main_config(),   m_icon.get()};
+                m_notification_log,  m_dispatch,       &main_config(),       m_icon.get()};
     }
 
     result<app_window*> open_main_window() {
@@ -231,6 +240,16 @@ class gtk_window_shell final : public app::window_shell, private window_host {
         static_cast<gtk_window_shell*>(data)->finish_measurement("ready-monotonic-ns");
     }
 
+    // The app's pages start with the notification permission granted, so Notification.permission
+    // reads "granted" there without a request; no other origin is allowed (see app_window).
+    static void on_initialize_notification_permissions(WebKitWebContext* web_context, gpointer data) {
+        const auto* self = static_cast<const gtk_window_shell*>(data);
+        const security_origin_ptr origin(
+            webkit_security_origin_new_for_uri(std::string(self->app_origin()).c_str()));
+        GList allowed{origin.get(), nullptr, nullptr};
+        webkit_web_context_initialize_notification_permissions(web_context, &allowed, nullptr);
+    }
+
     static void on_automation_started(WebKitWebContext* /*web_context*/, WebKitAutomationSession* session,
                                       gpointer data) {
         auto* self = static_cast<gtk_window_shell*>(data);
@@ -263,6 +282,7 @@ class gtk_window_shell final : public app::window_shell, private window_host {
     g_object_ptr<WebKitSettings> m_settings;
     g_object_ptr<GdkPixbuf> m_icon;
     std::optional<std::filesystem::path> m_print_request_log;  // only under automation
+    std::optional<std::filesystem::path> m_notification_log;   // only under automation
     std::list<std::unique_ptr<app_window>> m_windows;
     app_window* m_main_window = nullptr;
     bool m_measured = false;
