@@ -4,7 +4,7 @@ import { START_LOCATION } from 'vue-router'
 import App from './App.vue'
 import { setupAnalytics } from './app/analytics'
 import { clearAppError, showAppError, toAppError } from './app/appError'
-import { signalFirstScreenReady } from './app/firstScreenReady'
+import { preloadDeclaredFonts, signalFirstScreenReady } from './app/firstScreenReady'
 import { installApi } from './app/installApi'
 import { watchPageLifecycle } from './app/pageLifecycle'
 import { installUiTexts } from './app/uiTexts'
@@ -39,6 +39,7 @@ async function showFatalError(error: unknown): Promise<void> {
 
 async function start(): Promise<void> {
   watchPageLifecycle()
+  preloadDeclaredFonts()
   const app = createApp(App)
 
   const pinia = createPinia()

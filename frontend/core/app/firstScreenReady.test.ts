@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest'
+import { describe, expect, it, vi } from 'vitest'
 import { ref } from 'vue'
 import { whenFirstScreenReady } from './firstScreenReady'
 
@@ -11,11 +11,8 @@ function deferred(): { promise: Promise<void>; resolve: () => void } {
 }
 
 /** A document whose font loading and picture decoding the test controls. */
-function fakeDocument(fonts: Promise<void>, images: Array<() => Promise<void>>): Document {
-  return {
-    fonts: { ready: fonts },
-    images: images.map((decode) => ({ decode })),
-  } as unknown as Document
+function fakeDocument(fonts: Promise<void>, images: Array<{ complete: boolean; decode: () => Promise<void> }>): Document {
+  return { fonts: { ready: fonts }, images } as unknown as Document
 }
 
 const immediateFrame = (callback: () => void): void => {
@@ -38,7 +35,7 @@ describe('whenFirstScreenReady', () => {
     const picture = deferred()
     const ready = whenFirstScreenReady({
       rendered,
-      document: fakeDocument(fonts.promise, [() => picture.promise]),
+      document: fakeDocument(fonts.promise, [{ complete: false, decode: () => picture.promise }]),
       requestFrame: immediateFrame,
     })
 
@@ -54,9 +51,25 @@ describe('whenFirstScreenReady', () => {
   it('is not held up by a picture that cannot be decoded', async () => {
     const ready = whenFirstScreenReady({
       rendered: ref(true),
-      document: fakeDocument(Promise.resolve(), [() => Promise.reject(new Error('broken'))]),
+      document: fakeDocument(Promise.resolve(), [{ complete: false, decode: () => Promise.reject(new Error('broken')) }]),
       requestFrame: immediateFrame,
     })
     await expect(ready).resolves.toBeUndefined()
+  })
+
+  it('does not decode again a picture that had arrived, and ends after the next frame is drawn', async () => {
+    const decode = vi.fn(() => new Promise<void>(() => {}))
+    let drawFrame = (): void => {}
+    const ready = whenFirstScreenReady({
+      rendered: ref(true),
+      document: fakeDocument(Promise.resolve(), [{ complete: true, decode }]),
+      requestFrame: (callback) => {
+        drawFrame = callback
+      },
+    })
+    expect(await settled(ready)).toBe(false)
+    drawFrame()
+    await expect(ready).resolves.toBeUndefined()
+    expect(decode).not.toHaveBeenCalled()
   })
 })
