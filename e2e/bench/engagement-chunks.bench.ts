@@ -3,7 +3,7 @@
  * gzip-compressed, and whether the rich-text editor stays out of what the start document loads.
  * Build first (`make frontend`). Prints figures; no thresholds.
  *
- *   npx tsx e2e/bench/engagement-chunks.ts
+ *   npx tsx e2e/bench/engagement-chunks.bench.ts
  */
 import { readdirSync, readFileSync } from 'node:fs'
 import { fileURLToPath } from 'node:url'
