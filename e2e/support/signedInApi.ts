@@ -34,7 +34,9 @@ export async function backendCall<T>(page: Page, method: string, path: string, b
     body: body === undefined ? undefined : JSON.stringify(body),
   })
   expect(response.ok, `${method} ${path}: ${response.status}`).toBe(true)
-  return (await response.json()) as T
+  // A 204, or any answer without a body, has nothing to read.
+  const text = await response.text()
+  return (text === '' ? undefined : JSON.parse(text)) as T
 }
 
 export const backendGet = <T>(page: Page, path: string): Promise<T> => backendCall<T>(page, 'GET', path)
