@@ -279,6 +279,9 @@ test.describe('customers', () => {
     await expect(names(page)).toHaveText(['Phan Thị Hồng'])
     await page.keyboard.press('Control+a')
     await page.keyboard.press('Backspace')
+    // The cleared search reloads the whole list after its pause; let that land before going on,
+    // so it cannot redraw the rows under the focus later.
+    await expect(names(page).nth(1)).toBeVisible()
     await page.keyboard.press('Tab')
     const status = page.getByLabel('Trạng thái', { exact: true })
     await expect(status).toBeFocused()
