@@ -72,7 +72,7 @@ test.describe('inventory', () => {
     await expect(item.getByTestId('item-stock')).toHaveAttribute('data-low', 'true')
     await expect(item.getByTestId('item-expiry')).toHaveText('—')
 
-    await item.locator('[data-action="receive"] button').click()
+    await item.locator('button[data-action="receive"]').click()
     const receive = dialog(page, 'Nhập kho')
     await receive.getByRole('button', { name: 'Nhập kho', exact: true }).click()
     await expect(receive.getByText('Số lượng phải lớn hơn 0')).toBeVisible()
@@ -103,7 +103,7 @@ test.describe('inventory', () => {
     const suppliers = await backendGet<{ name: string }[]>(page, '/api/v1/inventory/suppliers')
     expect(suppliers.map((supplier) => supplier.name)).toContain('Nhà phân phối Mắt Việt')
 
-    await item.locator('[data-action="history"] button').click()
+    await item.locator('button[data-action="history"]').click()
     const history = dialog(page, 'Lịch sử nhập kho')
     await expect(history.getByTestId('batch-row')).toHaveCount(1)
     await expect(history.getByTestId('batch-row')).toContainText('TBX-01 · Nhà phân phối Mắt Việt')
@@ -111,7 +111,7 @@ test.describe('inventory', () => {
     await expect(history.getByTestId('batch-row')).toContainText(/12\.000\s₫\/đv/)
     await history.getByRole('button', { name: 'Đóng', exact: true }).last().click()
 
-    await item.locator('[data-action="adjust"] button').click()
+    await item.locator('button[data-action="adjust"]').click()
     const adjust = dialog(page, 'Điều chỉnh kho')
     await expect(adjust.getByTestId('adjust-on-hand')).toContainText('Tồn hiện tại: 30 ml')
     await adjust.getByLabel('Số lượng trừ').fill('4')
@@ -120,7 +120,7 @@ test.describe('inventory', () => {
     await expect(snackbar(page, 'Đã điều chỉnh tồn kho')).toBeVisible()
     await expect(item.getByTestId('item-stock')).toHaveText('26 ml')
 
-    await item.locator('[data-action="adjust"] button').click()
+    await item.locator('button[data-action="adjust"]').click()
     await adjust.getByLabel('Số lượng trừ').fill('40')
     await adjust.getByRole('button', { name: 'Xác nhận điều chỉnh' }).click()
     await expect(snackbar(page, /^Không thể trừ 40 ml: tồn kho "Thuốc nhỏ mắt Tobrex" chỉ còn 26 ml/)).toBeVisible()
@@ -136,7 +136,7 @@ test.describe('inventory', () => {
     await openInventory(page)
     const rabies = await itemNamed(page, 'Vaccine dại Rabisin')
     if (!rabies) throw new Error('seeded item missing')
-    await row(page, 'Vaccine dại Rabisin').locator('[data-action="adjust"] button').click()
+    await row(page, 'Vaccine dại Rabisin').locator('button[data-action="adjust"]').click()
     const adjust = dialog(page, 'Điều chỉnh kho')
     await adjust.getByLabel('Số lượng trừ').fill('1')
     await backendCall(page, 'DELETE', `/api/v1/inventory/items/${rabies.id}`).catch(() => undefined)
@@ -149,7 +149,7 @@ test.describe('inventory', () => {
 
   test('a supplier removed elsewhere while receiving: the reason is shown and the choice cleared', async ({ page }) => {
     await openInventory(page)
-    await row(page, 'Amoxicillin 250mg').locator('[data-action="receive"] button').click()
+    await row(page, 'Amoxicillin 250mg').locator('button[data-action="receive"]').click()
     const receive = dialog(page, 'Nhập kho')
     await receive.getByRole('button', { name: 'Nhà cung cấp (tuỳ chọn)', exact: true }).click()
     await page.getByRole('option', { name: 'Công ty TNHH Thú y Việt Pháp' }).click()
@@ -168,7 +168,7 @@ test.describe('inventory', () => {
   test('works by keyboard alone: adjusting stock for wastage', async ({ page }) => {
     await openInventory(page)
     const before = (await itemNamed(page, 'Amoxicillin 250mg'))?.quantityOnHand ?? 0
-    await tabTo(page, row(page, 'Amoxicillin 250mg').locator('[data-action="adjust"] button'))
+    await tabTo(page, row(page, 'Amoxicillin 250mg').locator('button[data-action="adjust"]'))
     await page.keyboard.press('Enter')
     const adjust = dialog(page, 'Điều chỉnh kho')
     await expect(adjust.getByLabel('Số lượng trừ')).toBeFocused()
@@ -195,7 +195,7 @@ test('the popups have no serious or critical accessibility finding', async ({ pa
   await check('Thêm mặt hàng')
   const amox = row(page, 'Amoxicillin 250mg')
   for (const [action, title] of [['edit', 'Sửa mặt hàng'], ['receive', 'Nhập kho'], ['history', 'Lịch sử nhập kho'], ['adjust', 'Điều chỉnh kho']] as const) {
-    await amox.locator(`[data-action="${action}"] button`).click()
+    await amox.locator(`button[data-action="${action}"]`).click()
     await check(title)
   }
   expect(findings).toEqual([])

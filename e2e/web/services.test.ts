@@ -62,7 +62,7 @@ test.describe('services', () => {
     await expect(transport.getByTestId('service-status')).toHaveText('Chưa cấu hình')
     await expect(transport.getByTestId('service-price')).toHaveText('—')
     await expect(transport.locator('[data-action="remove"]')).toHaveCount(0)
-    await transport.locator('[data-action="activate"] button').click()
+    await transport.locator('button[data-action="activate"]').click()
 
     const popup = dialog(page, 'Kích hoạt dịch vụ')
     await popup.getByLabel('Giá (đ)').fill('120000')
@@ -78,7 +78,7 @@ test.describe('services', () => {
 
     await page.getByRole('button', { name: 'Tất cả', exact: true }).click()
     await expect(row(page, 'Đưa đón thú cưng').getByTestId('service-price')).toHaveText('120.000đ')
-    await row(page, 'Đưa đón thú cưng').locator('[data-action="edit"] button').click()
+    await row(page, 'Đưa đón thú cưng').locator('button[data-action="edit"]').click()
     const edit = dialog(page, 'Chỉnh sửa dịch vụ')
     await expect(edit.getByLabel('Hoa hồng nhân viên thực hiện (%)')).toHaveValue('12.5')
     await edit.getByRole('button', { name: 'Hủy bỏ' }).click()
@@ -102,7 +102,7 @@ test.describe('services', () => {
     await expect(created.getByTestId('service-price')).toHaveText('50.000đ')
     expect(await serviceNamed(page, 'Cắt móng nhanh')).toMatchObject({ custom: true, commissionRate: 0.15, category: 'CHECKUP' })
 
-    await created.locator('[data-action="edit"] button').click()
+    await created.locator('button[data-action="edit"]').click()
     const edit = dialog(page, 'Chỉnh sửa dịch vụ')
     await expect(edit.getByLabel('Hoa hồng nhân viên thực hiện (%)')).toHaveValue('15')
     await choosePriceType(edit, 'Liên hệ báo giá')
@@ -157,7 +157,7 @@ test.describe('services', () => {
 
   test('removing a template configuration asks first and returns it to "Chưa cấu hình"', async ({ page }) => {
     await openServices(page)
-    await row(page, 'Tẩy giun định kỳ').locator('[data-action="remove"] button').click()
+    await row(page, 'Tẩy giun định kỳ').locator('button[data-action="remove"]').click()
     const confirm = page.getByRole('dialog', { name: 'Gỡ cấu hình dịch vụ' })
     await expect(confirm).toContainText('Bạn có chắc muốn gỡ cấu hình dịch vụ "Tẩy giun định kỳ"? Dịch vụ mẫu vẫn có thể kích hoạt lại sau.')
     await confirm.getByRole('button', { name: 'Xóa', exact: true }).click()
@@ -202,9 +202,9 @@ test.describe('services', () => {
     }
     await page.getByTestId('add-service').click()
     await check('Thêm dịch vụ mới')
-    await row(page, 'Khám tổng quát').locator('[data-action="edit"] button').click()
+    await row(page, 'Khám tổng quát').locator('button[data-action="edit"]').click()
     await check('Chỉnh sửa dịch vụ')
-    await row(page, 'Đưa đón thú cưng').locator('[data-action="activate"] button').click()
+    await row(page, 'Đưa đón thú cưng').locator('button[data-action="activate"]').click()
     await check('Kích hoạt dịch vụ')
     expect(findings).toEqual([])
   })
