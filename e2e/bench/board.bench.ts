@@ -5,13 +5,13 @@
  *
  *   npx tsx e2e/bench/board.bench.ts [runs]
  */
-import { chromium, type Page, type Route } from '@playwright/test'
-import { DEMO_BACKEND_URL, WEB_URL } from '../support/ports.ts'
+import type { Route } from '@playwright/test'
+import { DEMO_BACKEND_URL } from '../support/ports.ts'
+import { launchBenchBrowser, median, signInAsOwner, timed } from './benchKit.ts'
 
 const RUNS = Number(process.argv[2] ?? 7)
 const WEEK_APPOINTMENTS = 300
 const LIST_PAGE = 100
-const OWNER = 'lan.nguyen@anbinhvet.vn'
 const STATUSES = ['PENDING', 'CONFIRMED', 'COMPLETED', 'CANCELLED', 'DECLINED', 'NO_SHOW']
 
 /** `count` appointments spread over the working hours of the days from `from` to `to`. */
@@ -43,37 +43,10 @@ async function answerAppointments(route: Route): Promise<void> {
   await route.fulfill({ json: { items, totalElements: calendar ? items.length : 1000 } })
 }
 
-async function signIn(page: Page): Promise<void> {
-  await fetch(`${DEMO_BACKEND_URL}/__test__/reset`, { method: 'POST' }).catch(() => undefined)
-  await page.goto(`${WEB_URL}/appointments`)
-  await page.getByTestId('gsi-button').click()
-  await page.locator(`button[data-email="${OWNER}"]`).click()
-  await page.getByTestId('appointments-table').waitFor()
-}
-
-/** Milliseconds from `act` to the moment `done` holds in the page (checked on every frame). */
-async function timed(page: Page, act: () => Promise<void>, done: string): Promise<number> {
-  await page.evaluate(() => {
-    ;(window as unknown as { __benchStart: number }).__benchStart = performance.now()
-  })
-  await act()
-  await page.waitForFunction(done, undefined, { polling: 'raf', timeout: 60_000 })
-  return page.evaluate(() => performance.now() - (window as unknown as { __benchStart: number }).__benchStart)
-}
-
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b)
-  const middle = Math.floor(sorted.length / 2)
-  return sorted.length % 2 ? sorted[middle]! : (sorted[middle - 1]! + sorted[middle]!) / 2
-}
-
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-})
+const browser = await launchBenchBrowser()
 try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, locale: 'vi-VN' })
-  await signIn(page)
+  await signInAsOwner(page, '/appointments', 'appointments-table')
   await page.evaluate((size) => {
     sessionStorage.setItem('filters:v2:appointments', JSON.stringify({ currentPage: 1, pageSize: size }))
   }, LIST_PAGE)

@@ -5,12 +5,12 @@
  *
  *   npx tsx e2e/bench/customers.bench.ts [runs]
  */
-import { chromium, type Page, type Route } from '@playwright/test'
-import { DEMO_BACKEND_URL, WEB_URL } from '../support/ports.ts'
+import type { Route } from '@playwright/test'
+import { DEMO_BACKEND_URL } from '../support/ports.ts'
+import { launchBenchBrowser, median, signInAsOwner, timed } from './benchKit.ts'
 
 const RUNS = Number(process.argv[2] ?? 7)
 const LIST_PAGE = 100
-const OWNER = 'lan.nguyen@anbinhvet.vn'
 const SPECIES = ['DOG', 'CAT', 'BIRD', 'RABBIT', 'FISH']
 
 let answers = 0
@@ -37,43 +37,16 @@ async function answerCustomers(route: Route): Promise<void> {
   await route.fulfill({ json: customersPage(Math.min(size, LIST_PAGE), answers) })
 }
 
-async function signIn(page: Page): Promise<void> {
-  await fetch(`${DEMO_BACKEND_URL}/__test__/reset`, { method: 'POST' }).catch(() => undefined)
-  await page.goto(`${WEB_URL}/customers`)
-  await page.getByTestId('gsi-button').click()
-  await page.locator(`button[data-email="${OWNER}"]`).click()
-  await page.getByTestId('customers-table').waitFor()
-}
-
-/** Milliseconds from `act` to the moment `done` holds in the page (checked on every frame). */
-async function timed(page: Page, act: () => Promise<void>, done: string): Promise<number> {
-  await page.evaluate(() => {
-    ;(window as unknown as { __benchStart: number }).__benchStart = performance.now()
-  })
-  await act()
-  await page.waitForFunction(done, undefined, { polling: 'raf', timeout: 60_000 })
-  return page.evaluate(() => performance.now() - (window as unknown as { __benchStart: number }).__benchStart)
-}
-
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b)
-  const middle = Math.floor(sorted.length / 2)
-  return sorted.length % 2 ? sorted[middle]! : (sorted[middle - 1]! + sorted[middle]!) / 2
-}
-
 /** True in the page once the answer `answer` fills all rows. */
 function pageShown(answer: number): string {
   const names = '[data-testid="customers-table"] [data-testid="cell-customer-name"]'
   return `(() => { const rows = document.querySelectorAll('${names}'); return rows.length === ${LIST_PAGE} && rows[${LIST_PAGE - 1}].textContent.endsWith('${answer}-${LIST_PAGE - 1}') })()`
 }
 
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-})
+const browser = await launchBenchBrowser()
 try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, locale: 'vi-VN' })
-  await signIn(page)
+  await signInAsOwner(page, '/customers', 'customers-table')
   await page.evaluate((size) => {
     sessionStorage.setItem('filters:v2:customers', JSON.stringify({ currentPage: 1, pageSize: size, filterKeyword: '', filterStatus: '' }))
   }, LIST_PAGE)
@@ -87,7 +60,8 @@ try {
   // The first change only warms up (chunks, compiled code) and is not counted.
   for (let run = -1; run < RUNS; run++) {
     await status.click()
-    const option = page.getByRole('option', { name: choices[(run + 2) % 2], exact: true })
+    // Alternates away from the current choice ("Tất cả" at first), so every pick loads.
+    const option = page.getByRole('option', { name: choices[(run + 1) % 2], exact: true })
     await option.waitFor()
     const next = answers + 1
     const ms = await timed(page, () => option.click(), pageShown(next))

@@ -13,7 +13,9 @@ const DIST = fileURLToPath(new URL('../../frontend/dist/', import.meta.url))
 const ASSETS = `${DIST}assets/`
 
 /** Chunk name prefixes of the engagement area; Vite names lazy chunks after their module. */
-const CHUNKS = ['RemindersPage', 'CareGuidesPage', 'AppRichEditor', 'MessagesPage']
+const CHUNKS = ['RemindersPage', 'CareGuidesPage', 'AppRichEditor', 'MessagesPage', 'messagingClient']
+/** The push service worker, built beside the start document. */
+const WORKER = 'firebase-messaging-sw.js'
 
 function kilobytes(bytes: number): string {
   return `${(bytes / 1024).toFixed(1)} kB`
@@ -46,5 +48,7 @@ for (const prefix of CHUNKS) {
     console.log(name.padEnd(44), kilobytes(bytes.length).padStart(10), kilobytes(gzip).padStart(10), startup.has(name) ? '  yes' : '  no')
   }
 }
+const worker = readFileSync(`${DIST}${WORKER}`)
+console.log(WORKER.padEnd(44), kilobytes(worker.length).padStart(10), kilobytes(gzipSync(worker, { level: 9 }).length).padStart(10), '  no')
 const editorAtStartup = [...startup].some((name) => name.startsWith('AppRichEditor-'))
 console.log(`start-up assets: ${startup.size}; rich-text editor among them: ${editorAtStartup ? 'YES' : 'no'}`)

@@ -7,13 +7,13 @@
  *
  *   npx tsx e2e/bench/inventory.bench.ts [runs]
  */
-import { chromium, type Page } from '@playwright/test'
-import { DEMO_BACKEND_URL, WEB_URL } from '../support/ports.ts'
+import type { Page } from '@playwright/test'
+import { DEMO_BACKEND_URL } from '../support/ports.ts'
+import { launchBenchBrowser, median, signInAsOwner, timed } from './benchKit.ts'
 
 const RUNS = Number(process.argv[2] ?? 7)
 const ITEMS = 500
 const BATCHES = 2000
-const OWNER = 'lan.nguyen@anbinhvet.vn'
 
 async function post(path: string, body?: unknown): Promise<void> {
   const response = await fetch(`${DEMO_BACKEND_URL}${path}`, {
@@ -21,23 +21,6 @@ async function post(path: string, body?: unknown): Promise<void> {
     ...(body === undefined ? {} : { headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) }),
   })
   if (!response.ok) throw new Error(`POST ${path}: ${response.status} ${await response.text()}`)
-}
-
-async function signIn(page: Page): Promise<void> {
-  await page.goto(`${WEB_URL}/services`)
-  await page.getByTestId('gsi-button').click()
-  await page.locator(`button[data-email="${OWNER}"]`).click()
-  await page.getByTestId('services-table').waitFor()
-}
-
-/** Milliseconds from `act` to the moment `done` holds in the page (checked on every frame). */
-async function timed(page: Page, act: () => Promise<void>, done: string): Promise<number> {
-  await page.evaluate(() => {
-    ;(window as unknown as { __benchStart: number }).__benchStart = performance.now()
-  })
-  await act()
-  await page.waitForFunction(done, undefined, { polling: 'raf', timeout: 60_000 })
-  return page.evaluate(() => performance.now() - (window as unknown as { __benchStart: number }).__benchStart)
 }
 
 /** Duration of the latest items request the page made, from its resource timing. */
@@ -48,24 +31,15 @@ async function itemsRequestTime(page: Page): Promise<number> {
   })
 }
 
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b)
-  const middle = Math.floor(sorted.length / 2)
-  return sorted.length % 2 ? sorted[middle]! : (sorted[middle - 1]! + sorted[middle]!) / 2
-}
-
 const ROWS_READY = `document.querySelectorAll('[data-testid="inventory-table"] [data-testid="inventory-row"]').length >= ${ITEMS}`
 
 await post('/__test__/reset')
 await post('/__test__/seed-inventory', { items: ITEMS, batches: BATCHES })
 
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-})
+const browser = await launchBenchBrowser()
 try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, locale: 'vi-VN' })
-  await signIn(page)
+  await signInAsOwner(page, '/services', 'services-table', { reset: false })
   const toInventory = () => page.getByRole('link', { name: 'Kho vật tư' }).click()
   const toServices = async () => {
     await page.getByRole('link', { name: 'Cài đặt dịch vụ' }).click()

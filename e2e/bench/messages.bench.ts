@@ -1,23 +1,19 @@
 /**
  * Figures of the messages screen in Chromium: opening a thread of 2 000 messages (until every
- * message is drawn) and scrolling it from the end to the start (frame times), plus the sizes of
- * the engagement chunks in frontend/dist. Needs the demo backend and the built front end on their
- * e2e ports (as the Playwright configuration starts them). Prints medians; no thresholds.
+ * message is drawn) and scrolling it from the end to the start (frame times); the engagement
+ * chunks' sizes are printed by engagement-chunks.bench.ts. Needs the demo backend and the built
+ * front end on their e2e ports (as the Playwright configuration starts them). Prints medians; no
+ * thresholds.
  *
  *   npx tsx e2e/bench/messages.bench.ts [runs]
  */
-import { readdirSync, readFileSync, statSync } from 'node:fs'
-import { fileURLToPath } from 'node:url'
-import { gzipSync } from 'node:zlib'
-import { chromium, type Page, type Route } from '@playwright/test'
-import { DEMO_BACKEND_URL, WEB_URL } from '../support/ports.ts'
+import type { Page, Route } from '@playwright/test'
+import { DEMO_BACKEND_URL } from '../support/ports.ts'
+import { launchBenchBrowser, median, signInAsOwner } from './benchKit.ts'
 
 const RUNS = Number(process.argv[2] ?? 7)
 const THREAD_LENGTH = 2_000
-const OWNER = 'lan.nguyen@anbinhvet.vn'
 const LONG_THREAD = 'cust-ab-01'
-const DIST = fileURLToPath(new URL('../../frontend/dist/', import.meta.url))
-const ENGAGEMENT_CHUNK = /^(MessagesPage|RemindersPage|CareGuidesPage|messagingClient|NotificationBell|AppRichEditor|.*(Reminder|CareGuide|RichEditor|Chat|Notification)).*\.js$/
 
 /** A day's worth of chat every day for weeks: runs of both senders, a card now and then. */
 function longThread(customerId: string): unknown[] {
@@ -35,20 +31,6 @@ function longThread(customerId: string): unknown[] {
 
 async function answerLongThread(route: Route): Promise<void> {
   await route.fulfill({ json: longThread(LONG_THREAD) })
-}
-
-async function signIn(page: Page): Promise<void> {
-  await fetch(`${DEMO_BACKEND_URL}/__test__/reset`, { method: 'POST' }).catch(() => undefined)
-  await page.goto(`${WEB_URL}/messages`)
-  await page.getByTestId('gsi-button').click()
-  await page.locator(`button[data-email="${OWNER}"]`).click()
-  await page.getByTestId('conversation-list').waitFor()
-}
-
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b)
-  const middle = Math.floor(sorted.length / 2)
-  return sorted.length % 2 ? sorted[middle]! : (sorted[middle - 1]! + sorted[middle]!) / 2
 }
 
 function percentile(values: number[], p: number): number {
@@ -92,30 +74,10 @@ async function scrollFrames(page: Page): Promise<number[]> {
   return (await page.evaluate(SCROLL_FRAMES)) as number[]
 }
 
-function printChunkSizes(): void {
-  const assets = `${DIST}assets/`
-  const files = readdirSync(assets).filter((name) => ENGAGEMENT_CHUNK.test(name)).sort()
-  const worker = 'firebase-messaging-sw.js'
-  for (const [label, path] of [...files.map((name) => [name, `${assets}${name}`]), [worker, `${DIST}${worker}`]] as const) {
-    try {
-      const raw = statSync(path).size
-      const gzip = gzipSync(readFileSync(path)).length
-      console.log(`engagement chunk: ${label} ${(raw / 1024).toFixed(1)} kB (gzip ${(gzip / 1024).toFixed(1)} kB)`)
-    } catch {
-      console.log(`engagement chunk: ${label} missing (build the front end first)`)
-    }
-  }
-}
-
-printChunkSizes()
-
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-})
+const browser = await launchBenchBrowser()
 try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, locale: 'vi-VN' })
-  await signIn(page)
+  await signInAsOwner(page, '/messages', 'conversation-list')
   await page.route(`${DEMO_BACKEND_URL}/api/v1/chat/conversations/${LONG_THREAD}/messages`, answerLongThread)
 
   const open: number[] = []

@@ -6,14 +6,13 @@
  *
  *   npx tsx e2e/bench/records.bench.ts [runs]
  */
-import { chromium, type Page } from '@playwright/test'
-import { DEMO_BACKEND_URL, WEB_URL } from '../support/ports.ts'
+import { DEMO_BACKEND_URL } from '../support/ports.ts'
+import { launchBenchBrowser, median, signInAsOwner, timed } from './benchKit.ts'
 
 const RUNS = Number(process.argv[2] ?? 7)
 const VISITS = 30
 const PHOTOS_PER_VISIT = 2
 const RECORD_ID = 'bench-record-30-visits'
-const OWNER = 'lan.nguyen@anbinhvet.vn'
 /** A 1×1 PNG served for every thumbnail. */
 const PICTURE = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==', 'base64')
 
@@ -57,37 +56,10 @@ function benchRecord(providerId: string): unknown {
   }
 }
 
-async function signIn(page: Page): Promise<void> {
-  await fetch(`${DEMO_BACKEND_URL}/__test__/reset`, { method: 'POST' }).catch(() => undefined)
-  await page.goto(`${WEB_URL}/records`)
-  await page.getByTestId('gsi-button').click()
-  await page.locator(`button[data-email="${OWNER}"]`).click()
-  await page.getByTestId('records-list').waitFor()
-}
-
-/** Milliseconds from `act` to the moment `done` holds in the page (checked on every frame). */
-async function timed(page: Page, act: () => Promise<void>, done: string): Promise<number> {
-  await page.evaluate(() => {
-    ;(window as unknown as { __benchStart: number }).__benchStart = performance.now()
-  })
-  await act()
-  await page.waitForFunction(done, undefined, { polling: 'raf', timeout: 60_000 })
-  return page.evaluate(() => performance.now() - (window as unknown as { __benchStart: number }).__benchStart)
-}
-
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b)
-  const middle = Math.floor(sorted.length / 2)
-  return sorted.length % 2 ? sorted[middle]! : (sorted[middle - 1]! + sorted[middle]!) / 2
-}
-
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-})
+const browser = await launchBenchBrowser()
 try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, locale: 'vi-VN' })
-  await signIn(page)
+  await signInAsOwner(page, '/records', 'records-list')
   const providerId = await page.evaluate(() => localStorage.getItem('current_provider_id') ?? '')
   const record = benchRecord(providerId)
   await page.route(`${DEMO_BACKEND_URL}/api/v1/provider/medical-records/${RECORD_ID}`, (route) => route.fulfill({ json: record }))

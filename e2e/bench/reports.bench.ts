@@ -10,12 +10,11 @@
 import { readdirSync, readFileSync } from 'node:fs'
 import { fileURLToPath } from 'node:url'
 import { gzipSync } from 'node:zlib'
-import { chromium, type Page } from '@playwright/test'
-import { DEMO_BACKEND_URL, WEB_URL } from '../support/ports.ts'
+import { DEMO_BACKEND_URL } from '../support/ports.ts'
+import { launchBenchBrowser, median, signInAsOwner, timed } from './benchKit.ts'
 
 const RUNS = Number(process.argv[2] ?? 7)
 const APPOINTMENTS = 5_000
-const OWNER = 'lan.nguyen@anbinhvet.vn'
 const ASSETS = fileURLToPath(new URL('../../frontend/dist/assets/', import.meta.url))
 
 /** Everything the reports screen stands on: six bars in each chart and the commission table filled. */
@@ -32,29 +31,6 @@ async function backendTestRoute(path: string, body?: unknown): Promise<void> {
     ...(body === undefined ? {} : { headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) }),
   })
   if (!response.ok) throw new Error(`POST /__test__/${path}: ${response.status} ${await response.text()}`)
-}
-
-async function signIn(page: Page): Promise<void> {
-  await page.goto(`${WEB_URL}/reviews`)
-  await page.getByTestId('gsi-button').click()
-  await page.locator(`button[data-email="${OWNER}"]`).click()
-  await page.getByTestId('reviews-table').waitFor()
-}
-
-/** Milliseconds from `act` to the moment `done` holds in the page (checked on every frame). */
-async function timed(page: Page, act: () => Promise<void>, done: string): Promise<number> {
-  await page.evaluate(() => {
-    ;(window as unknown as { __benchStart: number }).__benchStart = performance.now()
-  })
-  await act()
-  await page.waitForFunction(done, undefined, { polling: 'raf', timeout: 60_000 })
-  return page.evaluate(() => performance.now() - (window as unknown as { __benchStart: number }).__benchStart)
-}
-
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b)
-  const middle = Math.floor(sorted.length / 2)
-  return sorted.length % 2 ? sorted[middle]! : (sorted[middle - 1]! + sorted[middle]!) / 2
 }
 
 const kib = (bytes: number) => `${(bytes / 1024).toFixed(1)} KiB`
@@ -89,13 +65,10 @@ printChunkSizes()
 
 await backendTestRoute('reset')
 await backendTestRoute('report-volume', { appointments: APPOINTMENTS })
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-})
+const browser = await launchBenchBrowser()
 try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, locale: 'vi-VN' })
-  await signIn(page)
+  await signInAsOwner(page, '/reviews', 'reviews-table', { reset: false })
   const sidebar = page.getByTestId('layout-sidebar')
   const openReports = () => sidebar.getByRole('link', { name: 'Báo cáo' }).click()
   const leaveReports = async () => {
