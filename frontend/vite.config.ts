@@ -16,6 +16,7 @@ export default defineConfig({
     prefetchPlugin({
       modules: ['core/layout/DefaultLayout.vue', 'core/app/NotFoundView.vue', 'core/app/ServerErrorView.vue'],
       preload: ['core/i18n/locales/vi.ts', 'core/i18n/locales/en.ts', 'core/session/pages/LoginPage.vue'],
+      fonts: ['inter-latin-wght-normal.woff2', 'inter-vietnamese-wght-normal.woff2'],
     }),
     routeCopiesPlugin(),
     iconSubsetPlugin({ sourceDirs: ['core', 'ui', 'features', 'index.html'], inlineFonts: true }),

@@ -34,6 +34,7 @@ describe('purgeIconCss', () => {
     '.fa-solid,.fas{--fa-family:var(--fa-family-classic)}',
     '@font-face{font-family:"Font Awesome 7 Free";src:url(/assets/fa-solid-900.woff2)}',
     '@font-face{font-family:"FontAwesome";src:url(/assets/fa-v4compatibility.woff2)}',
+    "@font-face{font-family:'Inter';src:url(/assets/inter-latin-wght-normal.woff2)}",
   ].join('')
 
   it('keeps only the icons in use, and their glyphs', () => {
@@ -46,9 +47,9 @@ describe('purgeIconCss', () => {
     expect({ kept: purged.kept, removed: purged.removed }).toEqual({ kept: 2, removed: 1 })
   })
 
-  it('leaves every other rule alone and drops the legacy font faces', () => {
+  it('leaves every other rule alone, the text font included, and drops the legacy icon faces', () => {
     const purged = purgeIconCss(css, new Set())
-    for (const rule of ['.fa{display:inline-block}', '.fa-spin{animation:fa-spin 2s}', '--fa-family:var(--fa-family-classic)', 'fa-solid-900.woff2']) {
+    for (const rule of ['.fa{display:inline-block}', '.fa-spin{animation:fa-spin 2s}', '--fa-family:var(--fa-family-classic)', 'fa-solid-900.woff2', 'inter-latin-wght-normal.woff2']) {
       expect(purged.css).toContain(rule)
     }
     expect(purged.css).not.toContain('fa-v4compatibility')

@@ -29,8 +29,9 @@ const iconRule = /([^{}]+)\{--fa:"((?:[^"\\]|\\.)*)"\}/g
 const fontFace = /@font-face\{[^}]*\}/g
 
 /**
- * Removes the rules of icons that `used` does not name, and the font faces of families other than
- * the current ones (`keepFamily`), which only old markup needs. Other rules stay as they are.
+ * Removes the rules of icons that `used` does not name, and the icon font faces of families other
+ * than the current ones (`keepFamily`), which only old markup needs. Other rules, the faces of
+ * other fonts included, stay as they are.
  */
 export function purgeIconCss(css: string, used: ReadonlySet<string>, keepFamily: RegExp = /Font Awesome 7/): PurgedIcons {
   let characters = ''
@@ -52,7 +53,7 @@ export function purgeIconCss(css: string, used: ReadonlySet<string>, keepFamily:
     })
     .replace(fontFace, (face) => {
       const family = /font-family:\s*(["']?)([^;"'}]+)\1/.exec(face)?.[2] ?? ''
-      return keepFamily.test(family) ? face : ''
+      return !/font ?awesome/i.test(family) || keepFamily.test(family) ? face : ''
     })
   return { css: purged, characters, kept, removed }
 }

@@ -8,6 +8,11 @@ export interface PrefetchPluginOptions {
    * are preloaded alongside the entry instead of being found one after the other. @default []
    */
   preload?: string[]
+  /**
+   * Font files (their names before hashing, e.g. "inter-latin-wght-normal.woff2") the first layout
+   * needs: preloaded so they have arrived by the time the first screen is laid out. @default []
+   */
+  fonts?: string[]
 }
 
 type OutputChunk = Rollup.OutputChunk
@@ -69,8 +74,17 @@ export function prefetchPlugin(options: PrefetchPluginOptions): Plugin {
         for (const name of first.scripts) scripts.delete(name)
         for (const name of first.styles) styles.delete(name)
         const href = (file: string): string => `${base}${file}`
+        const fonts = new Set(options.fonts ?? [])
+        const fontFiles = Object.values(ctx.bundle)
+          .filter((item) => item.type === 'asset' && item.names.some((name) => fonts.has(name)))
+          .map((item) => item.fileName)
         return [
           { tag: 'link', attrs: { rel: 'modulepreload', crossorigin: true, href: href(entry.fileName) }, injectTo: 'head' },
+          ...fontFiles.map((file): HtmlTagDescriptor => ({
+            tag: 'link',
+            attrs: { rel: 'preload', as: 'font', type: 'font/woff2', crossorigin: true, href: href(file) },
+            injectTo: 'head',
+          })),
           ...[...first.styles].map((file): HtmlTagDescriptor => ({
             tag: 'link',
             attrs: { rel: 'preload', as: 'style', href: href(file) },
