@@ -37,6 +37,13 @@ export default defineConfig({
     outDir: 'dist',
     emptyOutDir: true,
     assetsDir: 'assets',
+    rolldownOptions: {
+      treeshake: {
+        // The UI kit's index only re-exports: a screen that imports two controls through it gets
+        // those two, not a shared chunk of the whole kit.
+        moduleSideEffects: [{ test: /[\\/]frontend[\\/]ui[\\/]index\.ts$/, sideEffects: false }],
+      },
+    },
   },
   test: {
     environment: 'happy-dom',
