@@ -14,7 +14,9 @@ export default defineConfig({
     tailwindcss(),
     runtimeConfigPlugin(),
     prefetchPlugin({
-      modules: ['core/layout/DefaultLayout.vue', 'core/app/NotFoundView.vue', 'core/app/ServerErrorView.vue'],
+      modules: ['core/app/NotFoundView.vue', 'core/app/ServerErrorView.vue'],
+      // Promoted to preloads when a stored sign-in makes the main layout the first screen's.
+      groups: { 'main-layout': ['core/layout/DefaultLayout.vue'] },
       preload: ['core/i18n/locales/vi.ts', 'core/i18n/locales/en.ts', 'core/session/pages/LoginPage.vue'],
       fonts: ['inter-latin-wght-normal.woff2', 'inter-vietnamese-wght-normal.woff2'],
     }),

@@ -4,6 +4,12 @@ export interface PrefetchPluginOptions {
   /** Source modules (paths relative to the project root) whose chunks are hinted. */
   modules: string[]
   /**
+   * More hinted modules, by group name: their hints carry `data-prefetch-group` with that name, so
+   * the app can promote them to preloads once it knows it needs them first (promotePrefetchHints).
+   * @default {}
+   */
+  groups?: Record<string, string[]>
+  /**
    * Source modules needed for the first screen (the default locale, the first route): their chunks
    * are preloaded alongside the entry instead of being found one after the other. @default []
    */
@@ -70,10 +76,18 @@ export function prefetchPlugin(options: PrefetchPluginOptions): Plugin {
           return found
         }
         const first = closureOf(options.preload ?? [])
-        const { scripts, styles } = closureOf(options.modules)
-        for (const name of first.scripts) scripts.delete(name)
-        for (const name of first.styles) styles.delete(name)
+        const hinted = new Set([...first.scripts, ...first.styles])
+        const hints: { group?: string; scripts: string[]; styles: string[] }[] = []
+        const groups = [...Object.entries(options.groups ?? {}), [undefined, options.modules] as const]
+        for (const [group, modules] of groups) {
+          const found = closureOf([...modules])
+          const fresh = (names: Set<string>): string[] => [...names].filter((name) => !hinted.has(name))
+          const hint = { group, scripts: fresh(found.scripts), styles: fresh(found.styles) }
+          for (const name of [...hint.scripts, ...hint.styles]) hinted.add(name)
+          hints.push(hint)
+        }
         const href = (file: string): string => `${base}${file}`
+        const groupAttr = (group: string | undefined) => (group === undefined ? {} : { 'data-prefetch-group': group })
         const fonts = new Set(options.fonts ?? [])
         const fontFiles = Object.values(ctx.bundle)
           .filter((item) => item.type === 'asset' && item.names.some((name) => fonts.has(name)))
@@ -95,16 +109,18 @@ export function prefetchPlugin(options: PrefetchPluginOptions): Plugin {
             attrs: { rel: 'modulepreload', crossorigin: true, href: href(file) },
             injectTo: 'head',
           })),
-          ...[...styles].map((file): HtmlTagDescriptor => ({
-            tag: 'link',
-            attrs: { rel: 'prefetch', as: 'style', href: href(file) },
-            injectTo: 'head',
-          })),
-          ...[...scripts].map((file): HtmlTagDescriptor => ({
-            tag: 'link',
-            attrs: { rel: 'prefetch', as: 'script', crossorigin: true, href: href(file) },
-            injectTo: 'head',
-          })),
+          ...hints.flatMap(({ group, scripts, styles }) => [
+            ...styles.map((file): HtmlTagDescriptor => ({
+              tag: 'link',
+              attrs: { rel: 'prefetch', as: 'style', href: href(file), ...groupAttr(group) },
+              injectTo: 'head',
+            })),
+            ...scripts.map((file): HtmlTagDescriptor => ({
+              tag: 'link',
+              attrs: { rel: 'prefetch', as: 'script', crossorigin: true, href: href(file), ...groupAttr(group) },
+              injectTo: 'head',
+            })),
+          ]),
         ]
       },
     },
