@@ -99,8 +99,11 @@ test.describe('notification bell', () => {
     await expect(bell(page)).toBeFocused()
 
     await page.keyboard.press('Enter')
+    // The panel takes the focus once it is open; keys pressed before that go to the page.
+    await expect(panel(page)).toBeFocused()
     await page.keyboard.press('Tab')
     await page.keyboard.press('Tab')
+    await expect(page.getByTestId('notification-entry').first()).toBeFocused()
     await page.keyboard.press('Enter')
     await page.waitForURL((url) => /^\/appointments\/[^/]+$/.test(url.pathname))
     await expect(badge(page)).toHaveText('3')
