@@ -9,15 +9,17 @@ vi.mock('../layout/layouts', () => ({ prefetchLayout }))
 /** The app's routes with a recording loader in place of each page. */
 function routerWithLoaders() {
   const loads: string[] = []
+  const prefetched: string[] = []
   const recorded = routes.map((route) => ({
     ...route,
     component: () => {
       loads.push(String(route.name))
-      return Promise.resolve({ render: () => null })
+      // A page module: its component, and a starter of its requests.
+      return Promise.resolve({ default: { render: () => null }, prefetchPageData: () => prefetched.push(String(route.name)) })
     },
   }))
   const router = createRouter({ history: createMemoryHistory(), routes: recorded as typeof routes })
-  return { router, loads }
+  return { router, loads, prefetched }
 }
 
 describe('prefetchFirstScreen', () => {
@@ -33,6 +35,18 @@ describe('prefetchFirstScreen', () => {
     prefetchFirstScreen(router, signedIn, address)
     expect(loads).toEqual([screen])
     expect(prefetchLayout).toHaveBeenCalledWith(layout)
+  })
+
+  it.each([
+    ['signed in, addressed screen', true, '/customers/7', ['customers-id']],
+    ['signed out: the sign-in page, no requests', false, '/reports', []],
+    ['signed in on the sign-in page, sent home: not guessed', true, '/login', []],
+    ['signed out invitation', false, '/invite/abc', []],
+  ])('starts the requests of a signed-in first screen only: %s', async (_case, signedIn, address, expected) => {
+    const { router, prefetched } = routerWithLoaders()
+    prefetchFirstScreen(router, signedIn, address)
+    await new Promise((resolve) => setTimeout(resolve, 0))
+    expect(prefetched).toEqual(expected)
   })
 
   it('swallows a failed download; the navigation reports it', async () => {

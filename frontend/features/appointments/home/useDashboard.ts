@@ -1,24 +1,19 @@
 import { computed, ref, shallowRef } from 'vue'
-import { useCustomerRepository } from '@features/customers'
-import { useChatRepository, useReminderRepository } from '@features/engagement'
 import { SnackbarQueue } from '@ui'
 import { useAppointmentRepository } from '../api/appointmentRepository'
 import type { Appointment } from '../model'
+import { dashboardRequests, type DashboardRequests } from './dashboardRequests'
 import {
   DEFAULT_TOP_SERVICES_PERIOD,
-  pendingCountQuery,
   readReminderFigures,
   reminderItems,
-  sevenDaysQuery,
   statCards,
-  todayQuery,
   todayRows,
   topServices,
   topServicesQuery,
   unreadMessageCount,
   urgentItems,
   watchedPets,
-  watchedPetsCustomerQuery,
   weekChart,
   type AppointmentRangeQuery,
   type PendingCountQuery,
@@ -39,9 +34,6 @@ export interface DashboardOptions {
 /** The home screen's data: every backend call it makes, and the figures computed from them. */
 export function useDashboard(options: DashboardOptions = {}) {
   const appointments = useAppointmentRepository()
-  const customers = useCustomerRepository()
-  const reminderRepository = useReminderRepository()
-  const chat = useChatRepository()
   const now = options.now ?? (() => new Date())
 
   const rows = shallowRef<TodayRow[]>([])
@@ -59,9 +51,9 @@ export function useDashboard(options: DashboardOptions = {}) {
 
   const listAppointments = (query: AppointmentRangeQuery | PendingCountQuery) => appointments.getAppointments(query)
 
-  async function loadPets(): Promise<void> {
+  async function loadPets(petOwners: DashboardRequests['petOwners']): Promise<void> {
     try {
-      const page = await customers.getProviderCustomers(watchedPetsCustomerQuery())
+      const page = await petOwners
       pets.value = watchedPets(page?.items ?? [])
     } catch (error) {
       console.error('Load pets to watch failed:', error)
@@ -69,14 +61,15 @@ export function useDashboard(options: DashboardOptions = {}) {
   }
 
   async function load(): Promise<void> {
-    const at = now()
-    void loadPets()
+    const requests = dashboardRequests(now())
+    const { at } = requests
+    void loadPets(requests.petOwners)
     const [today, pending, week, summary, conversations] = await Promise.allSettled([
-      listAppointments(todayQuery(at)),
-      listAppointments(pendingCountQuery()),
-      listAppointments(sevenDaysQuery(at)),
-      reminderRepository.getSummary(),
-      chat.getConversations(),
+      requests.today,
+      requests.pending,
+      requests.week,
+      requests.summary,
+      requests.conversations,
     ])
     if (today.status === 'rejected' || pending.status === 'rejected' || week.status === 'rejected') {
       const failure = [today, pending, week].find((result) => result.status === 'rejected')
