@@ -3,12 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/desktop_notifications.hpp"
+#include "test_support.hpp"
 
 namespace clinora::app {
 namespace {
@@ -42,32 +40,14 @@ INSTANTIATE_TEST_SUITE_P(pages, notification_permission,
                                            page_case{"blob:clinora://localhost/6f1c", false},
                                            page_case{"", false}));
 
-class notification_log : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("clinora-notification-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    [[nodiscard]] static std::string contents(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path m_dir;
-};
+using notification_log = clinora::testing::scratch_directory_test;
 
 TEST_F(notification_log, appends_one_line_per_notification_in_order_after_what_the_file_holds) {
     const fs::path log = m_dir / "notifications.txt";
     std::ofstream(log) << "earlier\n";
     ASSERT_TRUE(record_notification(log, "Lịch hẹn mới", "Milo lúc 09:30"));
     ASSERT_TRUE(record_notification(log, "Clinora", ""));
-    EXPECT_EQ(contents(log),
+    EXPECT_EQ(clinora::testing::file_contents(log),
               "earlier\n"
               "notification Lịch hẹn mới\tMilo lúc 09:30\n"
               "notification Clinora\t\n");

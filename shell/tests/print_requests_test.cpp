@@ -2,43 +2,23 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/print_requests.hpp"
+#include "test_support.hpp"
 
 namespace clinora::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class print_request_log : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("clinora-print-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    [[nodiscard]] static std::string contents(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path m_dir;
-};
+using print_request_log = clinora::testing::scratch_directory_test;
 
 TEST_F(print_request_log, appends_one_line_per_request_in_order) {
     const fs::path log = m_dir / "prints.txt";
     ASSERT_TRUE(record_print_request(log, "clinora://localhost/appointments/a1/receipt"));
     ASSERT_TRUE(record_print_request(log, "clinora://localhost/appointments/b2/receipt"));
-    EXPECT_EQ(contents(log),
+    EXPECT_EQ(clinora::testing::file_contents(log),
               "print clinora://localhost/appointments/a1/receipt\n"
               "print clinora://localhost/appointments/b2/receipt\n");
 }
@@ -47,7 +27,7 @@ TEST_F(print_request_log, keeps_what_the_file_already_holds) {
     const fs::path log = m_dir / "prints.txt";
     std::ofstream(log) << "earlier\n";
     ASSERT_TRUE(record_print_request(log, "clinora://localhost/"));
-    EXPECT_EQ(contents(log), "earlier\nprint clinora://localhost/\n");
+    EXPECT_EQ(clinora::testing::file_contents(log), "earlier\nprint clinora://localhost/\n");
 }
 
 TEST_F(print_request_log, a_file_that_cannot_be_opened_is_an_error_naming_it) {

@@ -1,8 +1,15 @@
 #pragma once
 
-// Helpers shared by the shell's tests: a log sink that keeps lines, and small packed tables.
+// Helpers shared by the shell's tests: a log sink that keeps lines, small packed tables, and a
+// scratch directory per test.
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +19,30 @@
 #include "common/log.hpp"
 
 namespace clinora::testing {
+
+// A fixture with a fresh, empty directory for each test, removed afterwards.
+class scratch_directory_test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("clinora-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::filesystem::path m_dir;
+};
+
+// The whole content of a file, as bytes.
+inline std::string file_contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct logged_line {
     log_level level;
