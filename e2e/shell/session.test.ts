@@ -16,6 +16,12 @@ async function backend(route: string, body?: unknown): Promise<void> {
 
 const signedInAs = `return document.querySelector('[data-testid="layout-sidebar"]') !== null && document.querySelector('[data-testid="user-menu-trigger"]')?.textContent.includes(${JSON.stringify(googleAccount)}) === true`
 const storedToken = "return localStorage.getItem('auth_token')"
+/**
+ * Reloads the current window's page. The old document is marked first, so that `reloadedAndSignedIn`
+ * cannot pass on it while the reload has not started yet.
+ */
+const reloadSoon = 'window.__beforeReload = true; setTimeout(() => location.reload(), 0)'
+const reloadedAndSignedIn = `if (window.__beforeReload === true) return false; ${signedInAs}`
 /** How many token refreshes this window's page has sent since it loaded. */
 const refreshesSent = "return performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('/api/v1/auth/refresh')).length"
 
@@ -36,8 +42,8 @@ test('a reload while the current-user call is pending keeps the user signed in',
   await backend('delay', { path: '/api/v1/auth/me', ms: 2500 })
   await shell.driver.navigate(`${appOrigin}/appointments`)
   // The new page's current-user call is now waiting for its answer: reload under it.
-  await shell.driver.executeScript('setTimeout(() => location.reload(), 0)')
-  await shell.waitFor(signedInAs, 30_000)
+  await shell.driver.executeScript(reloadSoon)
+  await shell.waitFor(reloadedAndSignedIn, 30_000)
   expect(await shell.driver.executeScript('return location.pathname')).toBe('/appointments')
   expect(await shell.driver.executeScript(storedToken)).toBeTruthy()
   expect(await shell.driver.executeScript("return localStorage.getItem('auth_refresh_token')")).toBeTruthy()
@@ -64,14 +70,14 @@ test('two windows refused at once make one refresh and both stay signed in', asy
   await backend('expire-access-tokens')
   await backend('delay', { path: '/api/v1/auth/me', ms: 1000 })
   await backend('delay', { path: '/api/v1/auth/refresh', ms: 1500 })
-  await shell.driver.executeScript('setTimeout(() => location.reload(), 0)')
+  await shell.driver.executeScript(reloadSoon)
   await shell.driver.switchToWindow(main)
-  await shell.driver.executeScript('setTimeout(() => location.reload(), 0)')
+  await shell.driver.executeScript(reloadSoon)
 
   let refreshes = 0
   for (const handle of [main, second ?? '']) {
     await shell.driver.switchToWindow(handle)
-    await shell.waitFor(signedInAs, 30_000)
+    await shell.waitFor(reloadedAndSignedIn, 30_000)
     refreshes += Number(await shell.driver.executeScript(refreshesSent))
     expect(await shell.driver.executeScript(storedToken)).not.toBe(oldToken)
   }
