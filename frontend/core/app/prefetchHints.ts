@@ -15,3 +15,11 @@ export function promotePrefetchHints(group: string, doc: Document = window.docum
     }
   }
 }
+
+/**
+ * The hint group of one screen's own files that no module imports (the sign-in page's picture),
+ * named after the screen's route: `data-prefetch-group="screen:login"` in the start document.
+ */
+export function screenHintGroup(routeName: string): string {
+  return `screen:${routeName}`
+}

@@ -1,3 +1,5 @@
+import { readFileSync } from 'node:fs'
+import { join } from 'node:path'
 import { beforeEach, describe, expect, it, vi } from 'vitest'
 import { createMemoryHistory, createRouter } from 'vue-router'
 import { prefetchFirstScreen } from './firstScreen'
@@ -5,6 +7,11 @@ import { routes } from './routes'
 
 const prefetchLayout = vi.hoisted(() => vi.fn(() => Promise.resolve()))
 vi.mock('../layout/layouts', () => ({ prefetchLayout }))
+const promotePrefetchHints = vi.hoisted(() => vi.fn())
+vi.mock('../app/prefetchHints', async (original) => ({
+  ...(await original<typeof import('../app/prefetchHints')>()),
+  promotePrefetchHints,
+}))
 
 /** The app's routes with a recording loader in place of each page. */
 function routerWithLoaders() {
@@ -23,7 +30,10 @@ function routerWithLoaders() {
 }
 
 describe('prefetchFirstScreen', () => {
-  beforeEach(() => prefetchLayout.mockClear())
+  beforeEach(() => {
+    prefetchLayout.mockClear()
+    promotePrefetchHints.mockClear()
+  })
 
   it.each([
     ['signed in, addressed screen', true, '/customers/7?tab=pets', 'customers-id', 'default'],
@@ -35,6 +45,8 @@ describe('prefetchFirstScreen', () => {
     prefetchFirstScreen(router, signedIn, address)
     expect(loads).toEqual([screen])
     expect(prefetchLayout).toHaveBeenCalledWith(layout)
+    // The start document's hints for that screen (the sign-in page's picture) become preloads.
+    expect(promotePrefetchHints.mock.calls).toEqual([[`screen:${screen}`]])
   })
 
   it.each([
@@ -61,5 +73,14 @@ describe('prefetchFirstScreen', () => {
     process.off('unhandledRejection', unhandled)
     expect(failing).toHaveBeenCalledOnce()
     expect(unhandled).not.toHaveBeenCalled()
+  })
+})
+
+describe('the start document’s screen hints', () => {
+  it('name screens that exist', () => {
+    const startDocument = readFileSync(join(import.meta.dirname, '../../index.html'), 'utf8')
+    const named = [...startDocument.matchAll(/data-prefetch-group="screen:([^"]+)"/g)].map((match) => match[1])
+    expect(named).toContain('login')
+    for (const name of named) expect(routes.map((route) => route.name)).toContain(name)
   })
 })

@@ -1,4 +1,5 @@
 import type { Router } from 'vue-router'
+import { promotePrefetchHints, screenHintGroup } from '../app/prefetchHints'
 import { prefetchLayout } from '../layout/layouts'
 import { decideNavigation, navigationTarget } from './guard'
 
@@ -25,7 +26,8 @@ function isLazyPage(component: unknown): component is LazyPage {
 
 /**
  * Starts loading the code of the screen the first navigation will most likely show (the addressed
- * one, or the sign-in page when no sign-in is stored) together with its layout, so that it arrives
+ * one, or the sign-in page when no sign-in is stored) together with its layout and the files the
+ * start document hints for that screen (its pictures), so that it arrives
  * while the sign-in is still being confirmed instead of after. Loading is all it does: the
  * navigation itself still decides, and a guess that turns out wrong only costs a download (and,
  * signed in, the screen's first requests: see PageDataPrefetch).
@@ -34,6 +36,7 @@ export function prefetchFirstScreen(router: Router, signedIn: boolean, address: 
   const addressed = router.resolve(address)
   const decision = decideNavigation(navigationTarget(addressed), { isAuthenticated: signedIn })
   const screen = decision.kind === 'allow' ? addressed : router.resolve(decision.to)
+  if (typeof screen.name === 'string') promotePrefetchHints(screenHintGroup(screen.name))
   const loads: Promise<unknown>[] = [prefetchLayout(screen.meta.layout)]
   // Signed out, the screen's requests would only be refused; a redirect shows another screen.
   const withData = signedIn && decision.kind === 'allow'
