@@ -50,6 +50,31 @@ async function addButton(id: string, handler: string): Promise<string> {
   return `#${id}`
 }
 
+const onAppPage =
+  "return location.href.startsWith('clinora://localhost/') && document.readyState === 'complete' && window.isClinoraDesktop === true"
+
+async function isOnAppPage(): Promise<boolean> {
+  try {
+    return (await shell.driver.executeScript(onAppPage)) === true && /^clinora:\/\/localhost\//.test(await shell.driver.currentUrl())
+  } catch {
+    return false // the document is being replaced
+  }
+}
+
+/** Waits until the window has been on an app page with the bridge for `settleMs` without a break. */
+async function staysOnAppPage(label: string, settleMs = 1500, timeoutMs = 15_000): Promise<void> {
+  const deadline = Date.now() + timeoutMs
+  let since: number | null = null
+  while (Date.now() < deadline) {
+    const here = await isOnAppPage()
+    if (!here) since = null
+    else if (since === null) since = Date.now()
+    else if (Date.now() - since >= settleMs) return
+    await new Promise((resolve) => setTimeout(resolve, 100))
+  }
+  throw new Error(`${label}: the window did not settle on an app page within ${timeoutMs} ms`)
+}
+
 function openedSince(before: number): string[] {
   return shell.openedInBrowser().slice(before)
 }
@@ -125,11 +150,10 @@ test('the window does not stay on about:blank, about:srcdoc or a blob', async ()
     "URL.createObjectURL(new Blob(['<p>elsewhere</p>'], { type: 'text/html' }))",
   ]) {
     await shell.driver.executeScript(`setTimeout(() => { location.href = ${target} }, 0)`)
-    // Back on an app page that has the bridge again.
-    await shell.waitFor(
-      "return location.href.startsWith('clinora://localhost/') && document.readyState === 'complete' && window.isClinoraDesktop === true",
-    )
-    expect(await shell.driver.currentUrl(), target).toMatch(/^clinora:\/\/localhost\//)
+    // Either the navigation is stopped where it stands or the shell takes the window back to the
+    // app; both end on an app page with the bridge. Passing once is not enough: the page seen first
+    // may be the old one, before the navigation has even started.
+    await staysOnAppPage(target)
   }
 })
 
