@@ -4,8 +4,26 @@ import type { Page } from '@playwright/test'
 const BLOCKING_IMPACTS = new Set(['serious', 'critical'])
 const WCAG_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']
 
+/**
+ * Waits, within `timeoutMs`, until no finite animation or transition is running: colours read
+ * halfway through a fade are not the page's colours. Endless ones (spinners) are not waited for.
+ */
+export async function settledAnimations(page: Page, timeoutMs = 5000): Promise<void> {
+  await page
+    .waitForFunction(
+      () =>
+        document
+          .getAnimations()
+          .every((animation) => animation.playState !== 'running' || animation.effect?.getComputedTiming().iterations === Infinity),
+      undefined,
+      { timeout: timeoutMs },
+    )
+    .catch(() => undefined) // a page that never settles is scanned as it is
+}
+
 /** The serious and critical axe findings inside `selector` (default: the whole page), one line each. */
 export async function blockingAxeFindings(page: Page, selector?: string): Promise<string[]> {
+  await settledAnimations(page)
   const builder = new AxeBuilder({ page }).withTags(WCAG_TAGS)
   if (selector) builder.include(selector)
   const results = await builder.analyze()

@@ -4,15 +4,13 @@
  * A new screen joins the gate by being added to the route table; one that
  * needs a real record to show names it in SAMPLE_PARAMS.
  */
-import { AxeBuilder } from '@axe-core/playwright'
 import { expect, test, type Page } from '@playwright/test'
 import { ROUTE_TABLE, type AppRouteName } from '../../frontend/core/router/routeTable.ts'
 import { appointmentIdOf } from '../../demo-backend/src/seed/appointments.ts'
+import { blockingAxeFindings } from '../support/axeFindings.ts'
 import { DEMO_BACKEND_URL } from '../support/ports.ts'
 
 const OWNER = 'lan.nguyen@anbinhvet.vn'
-const BLOCKING_IMPACTS = new Set(['serious', 'critical'])
-const WCAG_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']
 
 /** Path parameters of the screens that show one record; anything else gets `sample`. */
 const SAMPLE_PARAMS: Partial<Record<AppRouteName, Record<string, string>>> = {
@@ -47,16 +45,6 @@ test.beforeEach(async () => {
   expect(response.ok).toBe(true)
 })
 
-/** The serious and critical findings on the page as it is now, one line each. */
-async function blockingFindings(page: Page): Promise<string[]> {
-  const results = await new AxeBuilder({ page }).withTags(WCAG_TAGS).analyze()
-  return results.violations
-    .filter((violation) => BLOCKING_IMPACTS.has(violation.impact ?? ''))
-    .flatMap((violation) =>
-      violation.nodes.map((node) => `${violation.impact} ${violation.id}: ${node.target.join(' ')} — ${node.failureSummary ?? violation.help}`),
-    )
-}
-
 /** Waits until the screen has settled: no request in flight and no transition running. */
 async function settle(page: Page): Promise<void> {
   await page.waitForLoadState('networkidle')
@@ -69,7 +57,7 @@ test('signed out: every screen (or the sign-in page it leads to) has no serious 
   for (const screen of SCREENS) {
     await page.goto(screen.path)
     await settle(page)
-    for (const finding of await blockingFindings(page)) findings.push(`${screen.path} → ${new URL(page.url()).pathname}: ${finding}`)
+    for (const finding of await blockingAxeFindings(page)) findings.push(`${screen.path} → ${new URL(page.url()).pathname}: ${finding}`)
   }
   expect(findings).toEqual([])
 })
@@ -87,7 +75,7 @@ test('signed in: every screen has no serious or critical finding', async ({ page
   for (const screen of SCREENS) {
     await page.goto(screen.path)
     await settle(page)
-    for (const finding of await blockingFindings(page)) findings.push(`${screen.path} → ${new URL(page.url()).pathname}: ${finding}`)
+    for (const finding of await blockingAxeFindings(page)) findings.push(`${screen.path} → ${new URL(page.url()).pathname}: ${finding}`)
   }
 
   // The board's second face: the week calendar with its events, and an event's popover.
@@ -96,9 +84,9 @@ test('signed in: every screen has no serious or critical finding', async ({ page
   await page.getByRole('button', { name: 'Tuần' }).click()
   await expect(page.locator('.fc-event').first()).toBeVisible()
   await settle(page)
-  for (const finding of await blockingFindings(page)) findings.push(`/appointments (week calendar): ${finding}`)
+  for (const finding of await blockingAxeFindings(page)) findings.push(`/appointments (week calendar): ${finding}`)
   await page.locator('.fc-event').first().click()
   await settle(page)
-  for (const finding of await blockingFindings(page)) findings.push(`/appointments (event popover): ${finding}`)
+  for (const finding of await blockingAxeFindings(page)) findings.push(`/appointments (event popover): ${finding}`)
   expect(findings).toEqual([])
 })

@@ -1,20 +1,16 @@
 import { mkdirSync } from 'node:fs'
 import { fileURLToPath } from 'node:url'
-import { AxeBuilder } from '@axe-core/playwright'
 import { expect, test, type Locator, type Page } from '@playwright/test'
+import { blockingAxeFindings } from '../support/axeFindings.ts'
 import { DEMO_BACKEND_URL } from '../support/ports.ts'
 
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
 const OWNER = 'lan.nguyen@anbinhvet.vn'
 const XSS = '<img src=x onerror=alert(1)>'
-const WCAG_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']
 
-/** Serious and critical axe findings on the page as it is now, one line each. */
+/** Serious and critical axe findings on the page as it is now, one line each, marked with `where`. */
 async function blockingFindings(page: Page, where: string): Promise<string[]> {
-  const results = await new AxeBuilder({ page }).withTags(WCAG_TAGS).analyze()
-  return results.violations
-    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
-    .flatMap((violation) => violation.nodes.map((node) => `${where}: ${violation.impact} ${violation.id}: ${node.target.join(' ')}`))
+  return (await blockingAxeFindings(page)).map((finding) => `${where}: ${finding}`)
 }
 
 async function testRoute(path: string, body: unknown = {}): Promise<unknown> {
