@@ -30,16 +30,19 @@ export function amountDue(appointment: Pick<Appointment, 'services' | 'service' 
   return serviceTotal(appointment) + priceAdjustment(appointment)
 }
 
-const groupedNumber = new Intl.NumberFormat('vi-VN')
+// The formatters are made on first use: the first one made in a page loads the locale's number
+// data (about 10 ms), which screens that show no amount, the dashboard among them, should not pay.
+let groupedNumber: Intl.NumberFormat | undefined
+let receiptCurrency: Intl.NumberFormat | undefined
 
 /** The screens' amount form: "vi-VN" digit grouping followed directly by "đ" (150.000đ). */
 export function formatAmount(amount: number): string {
+  groupedNumber ??= new Intl.NumberFormat('vi-VN')
   return `${groupedNumber.format(amount)}đ`
 }
 
-const receiptCurrency = new Intl.NumberFormat('vi-VN', { style: 'currency', currency: 'VND' })
-
 /** The printed receipt's form: "vi-VN" currency for VND (150.000 ₫, with a no-break space). */
 export function formatReceiptMoney(amount: number): string {
+  receiptCurrency ??= new Intl.NumberFormat('vi-VN', { style: 'currency', currency: 'VND' })
   return receiptCurrency.format(amount)
 }
