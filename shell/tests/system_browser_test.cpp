@@ -1,26 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "app/platform.hpp"
+#include "test_support.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class browser_variable_test : public testing::Test {
+class browser_variable_test : public clinora::testing::scratch_directory_test {
   protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("clinora-browser-" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
+        scratch_directory_test::SetUp();
         m_script = m_dir / "browser.sh";
         std::ofstream(m_script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (m_dir / "args.tmp").string()
                                 << "\"\nmv \"" << (m_dir / "args.tmp").string() << "\" \""
@@ -29,7 +27,7 @@ class browser_variable_test : public testing::Test {
     }
     void TearDown() override {
         ::unsetenv("BROWSER");
-        fs::remove_all(m_dir);
+        scratch_directory_test::TearDown();
     }
 
     // The arguments the browser command received, one per line; waits for the
@@ -39,13 +37,9 @@ class browser_variable_test : public testing::Test {
         while (!fs::exists(m_dir / "args") && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        std::ifstream file(m_dir / "args");
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
+        return clinora::testing::file_contents(m_dir / "args");
     }
 
-    fs::path m_dir;
     fs::path m_script;
 };
 
