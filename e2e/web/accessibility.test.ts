@@ -45,10 +45,9 @@ test.beforeEach(async () => {
   expect(response.ok).toBe(true)
 })
 
-/** Waits until the screen has settled: no request in flight and no transition running. */
+/** Waits until no request is in flight; the scan itself waits for running transitions to end. */
 async function settle(page: Page): Promise<void> {
   await page.waitForLoadState('networkidle')
-  await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished.catch(() => undefined))))
 }
 
 test('signed out: every screen (or the sign-in page it leads to) has no serious or critical finding', async ({ page }) => {
