@@ -90,6 +90,8 @@ test.describe('notification bell', () => {
     await bell(page).focus()
     await page.keyboard.press('Enter')
     await expect(panel(page)).toBeFocused()
+    // The first opening loads the list; a later one shows the last list at once while it reloads.
+    await expect(page.getByTestId('notification-entry').first()).toBeVisible()
     await page.keyboard.press('Tab')
     await expect(page.getByRole('button', { name: 'Đánh dấu đã đọc tất cả' })).toBeFocused()
     await page.keyboard.press('Tab')

@@ -83,4 +83,38 @@ describe('notification bell', () => {
     expect(bell.count.value).toBe(0)
     scope.stop()
   })
+
+  it('keeps the shown entries while the list reloads and when a reload fails', async () => {
+    let answer: (value: UserNotificationEntry[]) => void = () => undefined
+    const list = vi
+      .fn<NotificationRepository['list']>()
+      .mockRejectedValueOnce(new Error('down'))
+      .mockResolvedValueOnce(entries)
+      .mockImplementationOnce(() => new Promise((resolve) => (answer = resolve)))
+      .mockRejectedValueOnce(new Error('down'))
+    const { bell, scope } = start({ list })
+    bell.toggle()
+    await vi.advanceTimersByTimeAsync(0)
+    expect(bell.entries.value).toEqual([])
+    expect(bell.loadFailed.value).toBe(true)
+
+    await bell.loadList()
+    expect(bell.loadFailed.value).toBe(false)
+    expect(bell.entries.value).toHaveLength(3)
+
+    bell.close()
+    bell.toggle()
+    expect(bell.loading.value).toBe(true)
+    expect(bell.entries.value).toHaveLength(3)
+    answer([entries[0]!])
+    await vi.advanceTimersByTimeAsync(0)
+    expect(bell.entries.value).toHaveLength(1)
+
+    bell.close()
+    bell.toggle()
+    await vi.advanceTimersByTimeAsync(0)
+    expect(bell.loadFailed.value).toBe(true)
+    expect(bell.entries.value).toHaveLength(1)
+    scope.stop()
+  })
 })

@@ -29,6 +29,7 @@ export function useNotificationBell(options: NotificationBellOptions = {}) {
   const count = ref(0)
   const open = ref(false)
   const loading = ref(false)
+  const loadFailed = ref(false)
   const entries = ref<UserNotificationEntry[]>([])
   const badge = computed(() => badgeText(count.value))
   let polled = false
@@ -47,12 +48,14 @@ export function useNotificationBell(options: NotificationBellOptions = {}) {
 
   useIntervalFn(() => void refreshCount(), options.pollMs ?? UNREAD_POLL_MS, { immediateCallback: true })
 
+  /** Reloads the list; the entries already shown stay until the new ones arrive, and stay when loading fails. */
   async function loadList(): Promise<void> {
     loading.value = true
     try {
       entries.value = await repository.list(false)
+      loadFailed.value = false
     } catch {
-      entries.value = []
+      loadFailed.value = true
     } finally {
       loading.value = false
     }
@@ -93,5 +96,5 @@ export function useNotificationBell(options: NotificationBellOptions = {}) {
     }
   }
 
-  return { count, badge, open, loading, entries, toggle, close, choose, markAllRead, refreshCount }
+  return { count, badge, open, loading, loadFailed, entries, toggle, close, choose, markAllRead, refreshCount, loadList }
 }
