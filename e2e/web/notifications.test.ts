@@ -85,6 +85,26 @@ test.describe('notification bell', () => {
     expect(dialogs).toEqual([])
   })
 
+  test('says when the list cannot be loaded, keeps the badge, and loads it again on request', async ({ page }) => {
+    await signIn(page)
+    await expect(badge(page)).toHaveText('4')
+    const isList = (url: URL) => url.pathname === '/api/v1/notifications'
+    await page.route(isList, (route) =>
+      route.fulfill({ status: 500, contentType: 'application/json', body: JSON.stringify({ message: 'Internal error' }) }),
+    )
+
+    await bell(page).click()
+    const failure = panel(page).getByRole('alert')
+    await expect(failure).toHaveText(/Không tải được danh sách thông báo/)
+    await expect(panel(page).getByText('Chưa có thông báo nào')).toHaveCount(0)
+    await expect(badge(page)).toHaveText('4')
+
+    await page.unroute(isList)
+    await failure.getByRole('button', { name: 'Thử lại' }).click()
+    await expect(entry(page, 'Lịch hẹn mới')).toBeVisible()
+    await expect(failure).toHaveCount(0)
+  })
+
   test('works by keyboard alone', async ({ page }) => {
     await signIn(page)
     await bell(page).focus()
