@@ -1,6 +1,7 @@
 import { mkdirSync } from 'node:fs'
 import { fileURLToPath } from 'node:url'
 import { expect, test, type Locator, type Page } from '@playwright/test'
+import { blockingAxeFindings } from '../support/axeFindings.ts'
 import { DEMO_BACKEND_URL } from '../support/ports.ts'
 
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
@@ -45,6 +46,7 @@ test.describe('notification bell', () => {
     await bell(page).click()
     await expect(panel(page)).toBeVisible()
     await expect(entry(page, 'Lịch hẹn mới')).toHaveAttribute('data-read', 'false')
+    expect(await blockingAxeFindings(page, '[data-testid="notification-panel"]')).toEqual([])
     mkdirSync(ARTIFACTS, { recursive: true })
     await page.screenshot({ path: `${ARTIFACTS}notifications.png` })
 
@@ -98,6 +100,7 @@ test.describe('notification bell', () => {
     await expect(failure).toHaveText(/Không tải được danh sách thông báo/)
     await expect(panel(page).getByText('Chưa có thông báo nào')).toHaveCount(0)
     await expect(badge(page)).toHaveText('4')
+    expect(await blockingAxeFindings(page, '[data-testid="notification-panel"]')).toEqual([])
 
     await page.unroute(isList)
     await failure.getByRole('button', { name: 'Thử lại' }).click()
