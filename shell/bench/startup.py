@@ -5,12 +5,16 @@ Each program is launched RUNS times with a fresh profile, the two interleaved. T
 launch -> first screen ready (--print-ready-time: the front end's first route rendered with its fonts
 loaded and pictures decoded); the floor's is launch -> its page's load event (--print-load-time).
 Then each runs once more per sample without the flag and, once settled, the PSS of its whole process
-tree is read from /proc. Prints every run, the medians and the ratios. Needs a display (xvfb-run).
+tree and the page faults of its web process's main thread are read from /proc. Prints every run, the
+medians and the ratios, and what one page fault costs on this machine: where faults are dear (some
+virtual machines), the memory the start touches on that thread weighs on its time far more than on a
+desktop. Needs a display (xvfb-run).
 
 With a fourth argument, a signed-in profile (see e2e/bench/signed-in-profile.ts), the shell is also
 launched on a fresh copy of it per run: launch -> first screen ready on "/" signed in.
 Usage: startup.py SHELL FLOOR [RUNS] [SIGNED_IN_PROFILE]
 """
+import mmap
 import os
 import shutil
 import signal
@@ -79,13 +83,45 @@ def pss_kib(pids):
     return total
 
 
-def settled_pss(binary):
+def web_process_main_thread_faults(pids):
+    """Page faults (minor and major) so far of the web processes' main threads, where a page's script,
+    style, layout and painting run: the start's critical path."""
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/task/{pid}/stat") as stat:
+                name, rest = stat.read().split("(", 1)[1].rsplit(")", 1)
+            if not name.startswith("WebKitWebProc"):
+                continue
+            fields = rest.split()
+            total += int(fields[7]) + int(fields[9])
+        except (OSError, IndexError, ValueError):
+            pass
+    return total
+
+
+def page_fault_cost_us(pages=16384):
+    """Microseconds per first touch of a page of fresh anonymous memory."""
+    size = pages * mmap.PAGESIZE
+    region = mmap.mmap(-1, size)
+    try:
+        started = time.perf_counter_ns()
+        for offset in range(0, size, mmap.PAGESIZE):
+            region[offset] = 1
+        return (time.perf_counter_ns() - started) / pages / 1000
+    finally:
+        region.close()
+
+
+def settled_figures(binary):
+    """PSS of the process tree in KiB and the web process main thread's page faults, once settled."""
     with tempfile.TemporaryDirectory(prefix="clinora-bench-") as profile:
         process = subprocess.Popen([binary], env=profile_env(profile), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, start_new_session=True)
         try:
             time.sleep(settle_seconds)
-            return pss_kib(descendants(process.pid))
+            tree = descendants(process.pid)
+            return pss_kib(tree), web_process_main_thread_faults(tree)
         finally:
             os.killpg(process.pid, signal.SIGTERM)
             try:
@@ -114,11 +150,17 @@ if signed_in_ms:
     print(f"shell signed in: launch -> first screen ready on /, median of {runs}: {signed_in_median:.0f} ms")
     print(f"signed-in start-up ratio shell / floor: {signed_in_median / floor_median:.2f}")
 
-floor_pss, shell_pss = [], []
+floor_settled, shell_settled = [], []
 for _ in range(pss_samples):
-    floor_pss.append(settled_pss(floor))
-    shell_pss.append(settled_pss(shell))
-floor_mib, shell_mib = statistics.median(floor_pss) / 1024, statistics.median(shell_pss) / 1024
+    floor_settled.append(settled_figures(floor))
+    shell_settled.append(settled_figures(shell))
+floor_mib = statistics.median(pss for pss, _ in floor_settled) / 1024
+shell_mib = statistics.median(pss for pss, _ in shell_settled) / 1024
 print(f"PSS of the process tree after {settle_seconds:.0f} s, median of {pss_samples}: "
       f"floor {floor_mib:.0f} MiB, shell {shell_mib:.0f} MiB")
 print(f"memory ratio shell / floor: {shell_mib / floor_mib:.2f}")
+floor_faults = statistics.median(faults for _, faults in floor_settled)
+shell_faults = statistics.median(faults for _, faults in shell_settled)
+print(f"page faults of the web process main thread after {settle_seconds:.0f} s, median of {pss_samples}: "
+      f"floor {floor_faults:.0f}, shell {shell_faults:.0f}")
+print(f"one page fault on this machine (first touch of fresh memory): {page_fault_cost_us():.2f} us")
