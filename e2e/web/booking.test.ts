@@ -143,6 +143,9 @@ test('a double booking refused by the backend keeps the popup and every field', 
     providerNote: '',
   })
   expect(first.status).toBe(201)
+  // The backend announces the booking and the board reloads to show it; a slot clicked while the
+  // calendar is being replaced would miss.
+  await expect(calendar.locator('.fc-timegrid-col.fc-day-tue').getByText('Miu')).toBeVisible()
 
   await clickSlot(page, calendar, 'tue', '10:00:00')
   const popup = page.getByRole('dialog', { name: 'Thêm lịch hẹn mới' })
