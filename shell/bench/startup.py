@@ -51,17 +51,23 @@ def timed(binary, flag, label, template=None, expected_uri=None):
         return (int(fields[1]) - started) / 1e6
 
 
+def read_stat(path):
+    """The command name and the fields after it of a /proc .../stat file (fields[0] is the state)."""
+    with open(path) as stat:
+        name, rest = stat.read().split("(", 1)[1].rsplit(")", 1)
+    return name, rest.split()
+
+
 def descendants(root):
     children = {}
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
         try:
-            with open(f"/proc/{entry}/stat") as stat:
-                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+            _, fields = read_stat(f"/proc/{entry}/stat")
         except OSError:
             continue
-        children.setdefault(parent, []).append(int(entry))
+        children.setdefault(int(fields[1]), []).append(int(entry))
     found, pending = [], [root]
     while pending:
         pid = pending.pop()
@@ -89,14 +95,11 @@ def web_process_main_thread_faults(pids):
     total = 0
     for pid in pids:
         try:
-            with open(f"/proc/{pid}/task/{pid}/stat") as stat:
-                name, rest = stat.read().split("(", 1)[1].rsplit(")", 1)
-            if not name.startswith("WebKitWebProc"):
-                continue
-            fields = rest.split()
-            total += int(fields[7]) + int(fields[9])
-        except (OSError, IndexError, ValueError):
-            pass
+            name, fields = read_stat(f"/proc/{pid}/task/{pid}/stat")
+        except OSError:
+            continue  # gone meanwhile
+        if name.startswith("WebKitWebProc"):
+            total += int(fields[7]) + int(fields[9])  # minflt, majflt
     return total
 
 
