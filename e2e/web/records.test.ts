@@ -254,7 +254,8 @@ test.describe('records look-up', () => {
     await eye.focus()
     await page.keyboard.press('Enter')
     await expect(page).toHaveURL(/\/records\/[^/]+$/)
-    await expect(page.getByTestId('record-viewer')).toBeVisible()
+    // The viewer swaps its loading state for the record, back button included: wait for the record.
+    await expect(page.getByTestId('record-title')).toBeVisible()
     const back = page.getByRole('button', { name: 'Quay lại danh sách' })
     await back.focus()
     await page.keyboard.press('Enter')
