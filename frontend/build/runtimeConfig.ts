@@ -1,6 +1,8 @@
 import { randomUUID } from 'node:crypto'
 import { DEFAULT_I18N_CONFIG, type RuntimeConfigBlock } from '../core/config/runtimeConfigTypes.ts'
 
+export { GSI_LOADER_ID } from '../core/config/runtimeConfigTypes.ts'
+
 export const DEFAULT_GSI_SCRIPT_URL = 'https://accounts.google.com/gsi/client'
 
 export type BuildEnvironment = Readonly<Record<string, string | undefined>>
@@ -32,6 +34,15 @@ export function gsiScriptUrl(env: BuildEnvironment): string {
   const configured = env.CLINORA_GSI_SCRIPT_URL
   return configured !== undefined && configured !== '' ? configured : DEFAULT_GSI_SCRIPT_URL
 }
+
+/**
+ * The start document's loader of the Google Identity Services script. A browser signs in with its
+ * web button, so the script is fetched at once; the desktop shell signs in natively and fetches it
+ * only when a page shows the web button (the invitation page), from the address this element keeps.
+ */
+export const GSI_LOADER_SCRIPT =
+  "(function(self){if(window.isClinoraDesktop===true)return;var s=document.createElement('script');" +
+  's.src=self.dataset.src;s.async=true;s.defer=true;document.head.appendChild(s)})(document.currentScript)'
 
 const SCRIPT_UNSAFE: Record<string, string> = {
   '<': '\\u003c',

@@ -1,5 +1,13 @@
 import type { HtmlTagDescriptor, Plugin } from 'vite'
-import { createRuntimeConfigBlock, gsiScriptUrl, runtimeConfigScript, serializeForInlineScript, type BuildEnvironment } from './runtimeConfig.ts'
+import {
+  GSI_LOADER_ID,
+  GSI_LOADER_SCRIPT,
+  createRuntimeConfigBlock,
+  gsiScriptUrl,
+  runtimeConfigScript,
+  serializeForInlineScript,
+  type BuildEnvironment,
+} from './runtimeConfig.ts'
 
 export interface RuntimeConfigPluginOptions {
   /** Build settings to read; @default process.env */
@@ -10,8 +18,8 @@ export interface RuntimeConfigPluginOptions {
 
 /**
  * Writes the deployment settings into the start document: the configuration
- * block (before the entry module), the Google Identity Services script and the
- * head-state block.
+ * block (before the entry module), the loader of the Google Identity Services
+ * script (browsers only) and the head-state block.
  */
 export function runtimeConfigPlugin(options: RuntimeConfigPluginOptions = {}): Plugin {
   const env = options.env ?? process.env
@@ -25,7 +33,8 @@ export function runtimeConfigPlugin(options: RuntimeConfigPluginOptions = {}): P
         return [
           {
             tag: 'script',
-            attrs: { src: gsiScriptUrl(env), async: true, defer: true },
+            attrs: { id: GSI_LOADER_ID, 'data-src': gsiScriptUrl(env) },
+            children: GSI_LOADER_SCRIPT,
             injectTo: 'head',
           },
           {

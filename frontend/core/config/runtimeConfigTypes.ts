@@ -51,3 +51,9 @@ export const DEFAULT_I18N_CONFIG: I18nRuntimeConfig = {
   ],
   detectBrowserLanguage: { useCookie: true, cookieKey: 'i18n_redirected' },
 }
+
+/**
+ * Id of the start document's script element that loads Google Identity Services; its `data-src`
+ * holds the script's address.
+ */
+export const GSI_LOADER_ID = 'gsi-script-loader'

@@ -1,7 +1,8 @@
 import { mount } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent, h, ref } from 'vue'
-import { useGoogleSignInButton, type GoogleIdentityApi } from './googleIdentity'
+import { GSI_LOADER_ID } from '../config/runtimeConfigTypes'
+import { loadGoogleIdentityScript, useGoogleSignInButton, type GoogleIdentityApi } from './googleIdentity'
 
 function mountButton(onCredential = vi.fn()) {
   let status!: ReturnType<typeof useGoogleSignInButton>['status']
@@ -85,5 +86,38 @@ describe('useGoogleSignInButton', () => {
     vi.advanceTimersByTime(1000)
     expect(api.initialize).not.toHaveBeenCalled()
     expect(status()).toBe('loading')
+  })
+})
+
+describe('loadGoogleIdentityScript', () => {
+  const src = 'http://127.0.0.1:8787/google/gsi/client'
+  // A document of its own, which never fetches the scripts added to it.
+  let doc: Document
+  const scriptsWithSrc = () => Array.from(doc.scripts).filter((script) => script.getAttribute('src') === src)
+
+  beforeEach(() => {
+    doc = document.implementation.createHTMLDocument('')
+  })
+  afterEach(() => {
+    delete window.google
+  })
+
+  function addScript(attributes: Record<string, string>): void {
+    const script = doc.createElement('script')
+    for (const [name, value] of Object.entries(attributes)) script.setAttribute(name, value)
+    doc.head.append(script)
+  }
+  const addLoader = (): void => addScript({ id: GSI_LOADER_ID, 'data-src': src })
+
+  it.each([
+    ['the start document has no loader', () => {}, 0],
+    ['the library is already there', () => (addLoader(), fakeLibrary()), 0],
+    ['the script is already on its way (browser)', () => (addLoader(), addScript({ src })), 1],
+    ['nothing has asked for it yet (desktop shell)', addLoader, 1],
+  ])('when %s, leaves one request at most', (_case, arrange, expected) => {
+    arrange()
+    loadGoogleIdentityScript(doc)
+    loadGoogleIdentityScript(doc)
+    expect(scriptsWithSrc()).toHaveLength(expected)
   })
 })

@@ -1,4 +1,5 @@
 import { onMounted, onScopeDispose, ref, type Ref } from 'vue'
+import { GSI_LOADER_ID } from '../config/runtimeConfigTypes'
 
 /** What the pages use of the Google Identity Services library. */
 export interface GoogleCredentialResponse {
@@ -20,7 +21,7 @@ export interface GoogleIdentityApi {
 
 declare global {
   interface Window {
-    /** Set by the Google Identity Services script, which the start document loads. */
+    /** Set by the Google Identity Services script (see `loadGoogleIdentityScript`). */
     google?: { accounts?: { id?: GoogleIdentityApi } }
   }
 }
@@ -29,6 +30,22 @@ declare global {
 export function googleIdentityApi(): GoogleIdentityApi | null {
   const id = typeof window === 'undefined' ? undefined : window.google?.accounts?.id
   return id && typeof id.initialize === 'function' && typeof id.renderButton === 'function' ? id : null
+}
+
+/**
+ * Starts loading the Google Identity Services script unless it is there or on its way. A browser's
+ * start document loads it at once; the desktop shell signs in natively and leaves it out, so a page
+ * that shows the web button there (the invitation page) asks for it here.
+ */
+export function loadGoogleIdentityScript(doc: Document = document): void {
+  const src = doc.getElementById(GSI_LOADER_ID)?.dataset.src
+  if (!src || googleIdentityApi()) return
+  if (Array.from(doc.scripts).some((script) => script.getAttribute('src') === src)) return
+  const script = doc.createElement('script')
+  script.src = src
+  script.async = true
+  script.defer = true
+  doc.head.appendChild(script)
 }
 
 export type GoogleButtonStatus = 'loading' | 'ready' | 'failed'
@@ -91,6 +108,7 @@ export function useGoogleSignInButton(options: GoogleSignInButtonOptions): { sta
   }
 
   onMounted(() => {
+    loadGoogleIdentityScript()
     timer = setInterval(check, intervalMs)
   })
   onScopeDispose(stop)
