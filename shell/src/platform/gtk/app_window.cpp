@@ -5,18 +5,11 @@
 
 #include "app/desktop_notifications.hpp"
 #include "app/navigation_policy.hpp"
-#include "app/print_requests.hpp"
 #include "app/window_geometry.hpp"
 #include "common/log.hpp"
-#include "platform/gtk/automation_print.hpp"
 
 namespace clinora::platform::gtk {
 namespace {
-
-struct user_script_deleter {
-    void operator()(WebKitUserScript* script) const noexcept { webkit_user_script_unref(script); }
-};
-using user_script_ptr = std::unique_ptr<WebKitUserScript, user_script_deleter>;
 
 void log_line(log_level level, const std::string& line) { default_log_sink().write(level, line); }
 
@@ -55,9 +48,6 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
                                                        window_role role, WebKitWebView* related) {
     std::unique_ptr<app_window> w(new app_window(host, role));
     w->m_main_config = env.main_config;
-    w->m_automation = env.automation;
-    w->m_print_request_log = env.print_request_log;
-    w->m_notification_log = env.notification_log;
     w->m_content = adopt(webkit_user_content_manager_new());
     auto bridge = script_bridge::attach(w->m_content.get(), host.app_origin(), env.dispatch);
     if (!bridge) {
@@ -65,7 +55,7 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
     }
     w->m_bridge = std::move(bridge).value();
     if (env.automation) {
-        w->route_print_under_automation();
+        w->m_recorder = std::make_unique<automation_recorder>(w->m_content.get(), *env.automation);
     }
 
     gpointer view = nullptr;
@@ -76,7 +66,7 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
     } else {
         view = g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", env.web_context, "user-content-manager",
                             w->m_content.get(), "settings", env.settings, "is-controlled-by-automation",
-                            env.automation ? TRUE : FALSE, nullptr);
+                            env.automation.has_value() ? TRUE : FALSE, nullptr);
     }
     w->m_view = adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(view)));
     w->m_bridge->serve(w->m_view.get());
@@ -116,10 +106,7 @@ result<std::unique_ptr<app_window>> app_window::create(window_host& host, const 
 
 app_window::~app_window() {
     m_bridge.reset();
-    if (m_automation && m_content) {
-        g_signal_handlers_disconnect_by_data(m_content.get(), this);
-        webkit_user_content_manager_unregister_script_message_handler(m_content.get(), k_print_handler_name);
-    }
+    m_recorder.reset();
     for (gpointer instance : {static_cast<gpointer>(m_view.get()), static_cast<gpointer>(m_window.get())}) {
         if (instance != nullptr) {
             g_signal_handlers_disconnect_by_data(instance, this);
@@ -243,9 +230,9 @@ void app_window::on_view_close(WebKitWebView* /*view*/, gpointer data) {
 // window.print() in automated pages before this signal; see automation_print.hpp).
 gboolean app_window::on_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer data) {
     auto* self = static_cast<app_window*>(data);
-    if (self->m_automation) {
+    if (self->m_recorder) {
         const char* raw = webkit_web_view_get_uri(view);
-        self->record_print_request(raw != nullptr ? raw : "");
+        self->m_recorder->record_print_request(raw != nullptr ? raw : "");
         return TRUE;
     }
     g_signal_connect(operation, "failed", G_CALLBACK(&on_print_failed), nullptr);
@@ -256,36 +243,6 @@ gboolean app_window::on_print(WebKitWebView* view, WebKitPrintOperation* operati
         g_signal_connect(operation, "finished", G_CALLBACK(&on_print_finished), nullptr);
     }
     return TRUE;
-}
-
-void app_window::route_print_under_automation() {
-    const user_script_ptr script(
-        webkit_user_script_new(k_automation_print_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
-    webkit_user_content_manager_add_script(m_content.get(), script.get());
-    g_signal_connect(m_content.get(), "script-message-received::clinoraPrint",
-                     G_CALLBACK(&app_window::on_automation_print), this);
-    webkit_user_content_manager_register_script_message_handler(m_content.get(), k_print_handler_name);
-}
-
-// The page reports its own address: a window that another one opened shares its opener's script
-// message handlers, so which content manager receives the message does not say which window sent it.
-void app_window::on_automation_print(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* message,
-                                     gpointer data) {
-    const auto* self = static_cast<const app_window*>(data);
-    JSCValue* value = webkit_javascript_result_get_js_value(message);
-    const g_char_ptr address(jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr);
-    self->record_print_request(address ? address.get() : "");
-}
-
-void app_window::record_print_request(const std::string& uri) const {
-    log_line(log_level::info, "print request recorded instead of the print dialog (automation)");
-    if (!m_print_request_log) {
-        return;
-    }
-    if (auto recorded = app::record_print_request(*m_print_request_log, uri); !recorded) {
-        log_line(log_level::error, "cannot record the print request: " + recorded.error_message());
-    }
 }
 
 // Desktop notifications are for the app's own pages; every other permission keeps WebKit's answer,
@@ -312,26 +269,14 @@ gboolean app_window::on_permission_request(WebKitWebView* view, WebKitPermission
 gboolean app_window::on_show_notification(WebKitWebView* view, WebKitNotification* notification,
                                           gpointer data) {
     const auto* self = static_cast<const app_window*>(data);
-    if (self->m_automation) {
-        self->record_notification(webkit_notification_get_title(notification),
-                                  webkit_notification_get_body(notification));
+    if (self->m_recorder) {
+        self->m_recorder->record_notification(webkit_notification_get_title(notification),
+                                              webkit_notification_get_body(notification));
     }
     // Tied to the view: once the view is gone, a late click has no window to raise.
     g_signal_connect_object(notification, "clicked", G_CALLBACK(&on_notification_clicked), view,
                             static_cast<GConnectFlags>(0));
     return FALSE;
-}
-
-void app_window::record_notification(const char* title, const char* body) const {
-    log_line(log_level::info, "desktop notification shown (automation)");
-    if (!m_notification_log) {
-        return;
-    }
-    if (auto recorded = app::record_notification(*m_notification_log, title != nullptr ? title : "",
-                                                 body != nullptr ? body : "");
-        !recorded) {
-        log_line(log_level::error, "cannot record the desktop notification: " + recorded.error_message());
-    }
 }
 
 void app_window::on_destroy(GtkWidget* /*widget*/, gpointer data) {

@@ -6,7 +6,6 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "app/app_config.hpp"
 #include "app/platform.hpp"
 #include "common/result.hpp"
+#include "platform/gtk/automation_recorder.hpp"
 #include "platform/gtk/glib_ptr.hpp"
 #include "platform/gtk/script_bridge.hpp"
 
@@ -40,12 +40,8 @@ class window_host {
 struct window_environment {
     WebKitWebContext* web_context;
     WebKitSettings* settings;
-    bool automation;
-    // Under automation, where print requests are recorded instead of shown (see app/print_requests).
-    std::optional<std::filesystem::path> print_request_log;
-    // Under automation, where each desktop notification shown is also recorded
-    // (see app/desktop_notifications).
-    std::optional<std::filesystem::path> notification_log;
+    // Set when a WebDriver session may control the windows: what they record instead of showing.
+    std::optional<automation_logs> automation;
     app::command_dispatcher dispatch;
     const app::window_config* main_config;
     GdkPixbuf* icon;  // may be null
@@ -82,24 +78,17 @@ class app_window {
     static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data);
     static void on_view_close(WebKitWebView* view, gpointer data);
     static gboolean on_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer data);
-    static void on_automation_print(WebKitUserContentManager* manager, WebKitJavascriptResult* message,
-                                    gpointer data);
-    void route_print_under_automation();
-    void record_print_request(const std::string& uri) const;
     static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request,
                                           gpointer data);
     static gboolean on_show_notification(WebKitWebView* view, WebKitNotification* notification,
                                          gpointer data);
-    void record_notification(const char* title, const char* body) const;
     static void on_destroy(GtkWidget* widget, gpointer data);
 
     window_host& m_host;
     window_role m_role;
     const app::window_config* m_main_config = nullptr;
-    bool m_automation = false;
-    std::optional<std::filesystem::path> m_print_request_log;
-    std::optional<std::filesystem::path> m_notification_log;
     g_object_ptr<WebKitUserContentManager> m_content;
+    std::unique_ptr<automation_recorder> m_recorder;  // only under automation
     std::unique_ptr<script_bridge> m_bridge;
     g_object_ptr<WebKitWebView> m_view;
     g_object_ptr<GtkWidget> m_window;

@@ -119,8 +119,8 @@ class gtk_window_shell final : public app::window_shell, private window_host {
         g_signal_connect(m_web_context.get(), "initialize-notification-permissions",
                          G_CALLBACK(&gtk_window_shell::on_initialize_notification_permissions), this);
         if (m_options.automation) {
-            m_print_request_log = app::print_request_log_from_environment();
-            m_notification_log = app::notification_log_from_environment();
+            m_automation_logs = automation_logs{app::print_request_log_from_environment(),
+                                                app::notification_log_from_environment()};
             webkit_web_context_set_automation_allowed(m_web_context.get(), TRUE);
             g_signal_connect(m_web_context.get(), "automation-started",
                              G_CALLBACK(&gtk_window_shell::on_automation_started), this);
@@ -130,8 +130,8 @@ class gtk_window_shell final : public app::window_shell, private window_host {
     }
 
     [[nodiscard]] window_environment environment() const {
-        return {m_web_context.get(), m_settings.get(), m_options.automation, m_print_request_log,
-                m_notification_log,  m_dispatch,       &main_config(),       m_icon.get()};
+        return {m_web_context.get(), m_settings.get(), m_automation_logs,
+                m_dispatch,          &main_config(),   m_icon.get()};
     }
 
     result<app_window*> open_main_window() {
@@ -281,8 +281,7 @@ class gtk_window_shell final : public app::window_shell, private window_host {
     g_object_ptr<WebKitWebContext> m_web_context;
     g_object_ptr<WebKitSettings> m_settings;
     g_object_ptr<GdkPixbuf> m_icon;
-    std::optional<std::filesystem::path> m_print_request_log;  // only under automation
-    std::optional<std::filesystem::path> m_notification_log;   // only under automation
+    std::optional<automation_logs> m_automation_logs;  // only under automation
     std::list<std::unique_ptr<app_window>> m_windows;
     app_window* m_main_window = nullptr;
     bool m_measured = false;
