@@ -30,23 +30,14 @@ async function backendGet<T>(route: string): Promise<T> {
 
 /** Waits, within `timeoutMs`, until the shell has more than `known` windows and returns the new one. */
 async function newWindow(known: string[], timeoutMs = 15_000): Promise<string> {
-  const deadline = Date.now() + timeoutMs
-  while (Date.now() < deadline) {
-    const added = (await shell.driver.windowHandles()).find((handle) => !known.includes(handle))
-    if (added) return added
-    await new Promise((resolve) => setTimeout(resolve, 100))
-  }
-  throw new Error(`no new window within ${timeoutMs} ms`)
+  const added = async (): Promise<string | undefined> => (await shell.driver.windowHandles()).find((handle) => !known.includes(handle))
+  await expect.poll(added, { message: 'a new window', timeout: timeoutMs }).toBeTruthy()
+  return (await added()) ?? ''
 }
 
 async function waitForPrintRequests(count: number, timeoutMs = 10_000): Promise<string[]> {
-  const deadline = Date.now() + timeoutMs
-  let requests = shell.printRequests()
-  while (requests.length < count && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 100))
-    requests = shell.printRequests()
-  }
-  return requests
+  await expect.poll(() => shell.printRequests().length, { timeout: timeoutMs }).toBeGreaterThanOrEqual(count)
+  return shell.printRequests()
 }
 
 const spaces = (text: string): string => text.replace(/\s/g, ' ')
@@ -98,9 +89,5 @@ test('the receipt opens in a second window of a printable size and its print req
 
   await shell.driver.executeScript('window.close()')
   await shell.driver.switchToWindow(main)
-  const deadline = Date.now() + 10_000
-  while ((await shell.driver.windowHandles()).length > 1 && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 100))
-  }
-  expect(await shell.driver.windowHandles()).toEqual([main])
+  await expect.poll(() => shell.driver.windowHandles(), { timeout: 10_000 }).toEqual([main])
 })

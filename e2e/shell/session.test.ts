@@ -53,12 +53,8 @@ test('a reload while the current-user call is pending keeps the user signed in',
 test('two windows refused at once make one refresh and both stay signed in', async () => {
   const main = await shell.driver.windowHandle()
   await shell.driver.executeScript("window.open('/customers', '_blank', 'popup,width=1024,height=700'); return true")
-  const deadline = Date.now() + 15_000
-  let handles = await shell.driver.windowHandles()
-  while (handles.length < 2 && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 100))
-    handles = await shell.driver.windowHandles()
-  }
+  await expect.poll(async () => (await shell.driver.windowHandles()).length, { timeout: 15_000 }).toBeGreaterThanOrEqual(2)
+  const handles = await shell.driver.windowHandles()
   const second = handles.find((handle) => handle !== main)
   expect(second, 'the second window').toBeTruthy()
   await shell.driver.switchToWindow(second ?? '')

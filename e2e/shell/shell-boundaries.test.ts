@@ -17,8 +17,11 @@ test.afterAll(async () => {
   await shell?.stop()
 })
 
-/** Polls `read` until `accept` holds, within `timeoutMs`; returns the last value read. */
-async function eventually<T>(read: () => Promise<T> | T, accept: (value: T) => boolean, timeoutMs = 10_000): Promise<T> {
+/**
+ * Watches `read` for `timeoutMs`, stopping early once `accept` holds; returns the last value read.
+ * For what must not happen within a while, where a poll that waits for success does not fit.
+ */
+async function watchFor<T>(read: () => Promise<T> | T, accept: (value: T) => boolean, timeoutMs = 10_000): Promise<T> {
   const deadline = Date.now() + timeoutMs
   let value = await read()
   while (!accept(value) && Date.now() < deadline) {
@@ -131,7 +134,7 @@ test('a frame of another origin does not load, even when made in a click handler
   await shell.driver.click(button)
   await shell.waitFor("return document.getElementById('foreign-frame') !== null")
   // A loaded foreign document would make the frame's document unreachable (another origin).
-  const state = await eventually(
+  const state = await watchFor(
     () =>
       shell.driver.executeScript(
         "const doc = document.getElementById('foreign-frame').contentDocument; return doc === null ? 'foreign' : doc.URL",
@@ -165,11 +168,7 @@ test('scripts cannot open the system browser without the user', async () => {
   )
   // The user's click afterwards is the only one that may open anything.
   await shell.driver.click(await addButton('asked', "window.open('https://example.invalid/asked', '_blank')"))
-  const urls = await eventually(
-    () => openedSince(opened),
-    (list) => list.length >= 1,
-  )
-  expect(urls).toEqual(['https://example.invalid/asked'])
+  await expect.poll(() => openedSince(opened)).toEqual(['https://example.invalid/asked'])
 })
 
 test('a link the user follows goes to the system browser', async () => {
@@ -180,11 +179,7 @@ test('a link the user follows goes to the system browser', async () => {
      document.body.append(link);`,
   )
   await shell.driver.click('#help-link')
-  const urls = await eventually(
-    () => openedSince(opened),
-    (list) => list.length >= 1,
-  )
-  expect(urls).toEqual(['https://example.invalid/help'])
+  await expect.poll(() => openedSince(opened)).toEqual(['https://example.invalid/help'])
   expect(await shell.driver.currentUrl()).toMatch(/^clinora:\/\/localhost\//)
 })
 
@@ -200,12 +195,9 @@ for (const { features, expected } of [
         JSON.stringify(`${appOrigin}/`),
       ),
     )
-    const size = await eventually(
-      () => shell.driver.executeScript('return { width: window.sized.innerWidth, height: window.sized.innerHeight }'),
-      (value) => JSON.stringify(value) === JSON.stringify(expected),
-      5_000,
-    )
-    expect(size).toEqual(expected)
+    await expect
+      .poll(() => shell.driver.executeScript('return { width: window.sized.innerWidth, height: window.sized.innerHeight }'), { timeout: 5_000 })
+      .toEqual(expected)
     await shell.driver.executeScript('window.sized.close()')
     await shell.waitFor('return window.sized.closed === true')
   })

@@ -15,6 +15,7 @@ import { createServer } from 'node:net'
 import { tmpdir } from 'node:os'
 import path from 'node:path'
 import { fileURLToPath } from 'node:url'
+import { expect } from '@playwright/test'
 import { WebDriverSession, waitForWebDriver, type JsonValue } from './webdriver.ts'
 
 const here = path.dirname(fileURLToPath(import.meta.url))
@@ -180,18 +181,14 @@ export async function startShell(options: StartShellOptions = {}): Promise<Shell
   }
 
   const waitFor = async (script: string, timeoutMs = 15_000): Promise<void> => {
-    const deadline = Date.now() + timeoutMs
-    let last: JsonValue = null
-    while (Date.now() < deadline) {
+    const read = async (): Promise<JsonValue> => {
       try {
-        last = await driver.executeScript(script)
-        if (last === true) return
+        return await driver.executeScript(script)
       } catch (error) {
-        last = String(error)
+        return String(error) // the document is being replaced
       }
-      await new Promise((resolve) => setTimeout(resolve, 100))
     }
-    throw new Error(`condition not met within ${timeoutMs} ms: ${script} (last: ${JSON.stringify(last)})`)
+    await expect.poll(read, { message: `condition not met: ${script}`, timeout: timeoutMs, intervals: [100] }).toBe(true)
   }
 
   return {

@@ -186,7 +186,6 @@ test('the popups have no serious or critical accessibility finding', async ({ pa
   const findings: string[] = []
   const check = async (title: string) => {
     await expect(dialog(page, title)).toBeVisible()
-    await page.waitForTimeout(300)
     for (const finding of await blockingAxeFindings(page, '[role="dialog"]')) findings.push(`${title}: ${finding}`)
     await page.keyboard.press('Escape')
     await expect(dialog(page, title)).toBeHidden()

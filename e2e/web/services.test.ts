@@ -195,7 +195,6 @@ test.describe('services', () => {
     const findings: string[] = []
     const check = async (title: string) => {
       await expect(dialog(page, title)).toBeVisible()
-      await page.waitForTimeout(300)
       for (const finding of await blockingAxeFindings(page, '[role="dialog"]')) findings.push(`${title}: ${finding}`)
       await page.keyboard.press('Escape')
       await expect(dialog(page, title)).toBeHidden()
