@@ -53,6 +53,8 @@ export interface ShellSession {
   notifications(): DesktopNotification[]
   /** Saves a PNG of the window to e2e/artifacts/<name>.png and returns its path. */
   screenshot(name: string): Promise<string>
+  /** The shell's processes (the program and the web view's helpers), without the WebDriver server. */
+  processIds(): string[]
   stop(): Promise<void>
 }
 
@@ -220,6 +222,15 @@ export async function startShell(options: StartShellOptions = {}): Promise<Shell
       const file = path.join(artifactsDir, `${name}.png`)
       writeFileSync(file, await driver.screenshot())
       return file
+    },
+    processIds(): string[] {
+      return processesWith(profileMarker(profile)).filter((pid) => {
+        try {
+          return readFileSync(`/proc/${pid}/comm`, 'utf8').trim() !== 'WebKitWebDriver'
+        } catch {
+          return false
+        }
+      })
     },
     async stop(): Promise<void> {
       try {
