@@ -183,6 +183,47 @@ test.describe('medical record editor', () => {
     expect(await page.evaluate(() => sessionStorage.getItem('record_draft:new'))).toBeNull()
   })
 
+  test('Enter in the title and dosage fields saves nothing; only "Lưu bệnh án" and "Lưu thay đổi" save', async ({ page }) => {
+    const saves: string[] = []
+    page.on('request', (request) => {
+      if (/\/medical-records(\/[^/]+)?$/.test(request.url()) && ['POST', 'PATCH'].includes(request.method())) saves.push(request.method())
+    })
+    await signInFrom(page, '/')
+    const [first] = await petWithTwoVisits(page)
+    const petId = first.pet?.id ?? ''
+    await page.goto(`/records/new?customerId=${first.customer?.id}&petId=${petId}&appointmentId=${first.id}`)
+    await expect(page.getByLabel('Thú cưng', { exact: true })).toContainText(first.pet?.name ?? '')
+    await fillSoap(page, 'Đủ ghi chú')
+    await page.getByRole('button', { name: 'Thêm thuốc', exact: true }).click()
+    await typeName(page.getByTestId('medicine-card').first(), 'Tên thuốc', 'Amoxicillin 250mg')
+    const title = page.getByLabel('Chẩn đoán / Tiêu đề', { exact: true })
+    await title.fill('Viêm da')
+    await title.press('Enter')
+    const dosage = page.getByTestId('medicine-card').getByLabel('Liều dùng', { exact: true })
+    await dosage.fill('1 vi')
+    await dosage.press('Enter')
+    await expect(dosage).toBeFocused()
+    await dosage.fill('1 viên')
+    await page.getByTestId('record-save').click()
+    await expect(snackbar(page, 'Thêm bệnh án thành công')).toBeVisible()
+    const saved = await petRecords(page, petId)
+    expect(saved).toHaveLength(1)
+    expect(saves).toEqual(['POST'])
+
+    // The editing screen: a half-typed dosage and Enter send nothing either.
+    await page.goto(`/records/${saved[0]?.id}/edit`)
+    const editedDosage = page.getByTestId('medicine-card').getByLabel('Liều dùng', { exact: true })
+    await editedDosage.fill('2 vi')
+    await page.getByLabel('Lý do thay đổi', { exact: true }).fill('Kê nhầm liều')
+    await editedDosage.press('Enter')
+    await page.getByLabel('Lý do thay đổi', { exact: true }).press('Enter')
+    await expect(page.getByLabel('Lý do thay đổi', { exact: true })).toBeFocused()
+    await editedDosage.fill('2 viên')
+    await page.getByTestId('record-save').click()
+    await expect(snackbar(page, 'Đã cập nhật bệnh án')).toBeVisible()
+    expect(saves).toEqual(['POST', 'PATCH'])
+  })
+
   test('refuses a corrupt and a too large picture with a message and keeps the rest of the form', async ({ page }) => {
     await signInFrom(page, '/records/new')
     await page.getByLabel('Chẩn đoán / Tiêu đề', { exact: true }).fill('Ảnh lỗi')
