@@ -66,6 +66,11 @@ async function fillSoap(page: Page, text: string): Promise<void> {
   }
 }
 
+/** Every key and value of both storages of the page, as one text. */
+async function storedTexts(page: Page): Promise<string> {
+  return page.evaluate(() => JSON.stringify([{ ...localStorage }, { ...sessionStorage }]))
+}
+
 async function petRecords(page: Page, petId: string): Promise<RecordSummary[]> {
   return backendGet<RecordSummary[]>(page, `/api/v1/provider/pets/${petId}/medical-records`)
 }
@@ -180,7 +185,7 @@ test.describe('medical record editor', () => {
     await page.getByTestId('record-save').click()
     await expect(snackbar(page, 'Thêm bệnh án thành công')).toBeVisible()
     // The draft is dropped after the save.
-    expect(await page.evaluate(() => sessionStorage.getItem('record_draft:new'))).toBeNull()
+    expect(await storedTexts(page)).not.toContain('Nôn ói — theo dõi')
   })
 
   test('Enter in the title and dosage fields saves nothing; only "Lưu bệnh án" and "Lưu thay đổi" save', async ({ page }) => {
@@ -206,7 +211,7 @@ test.describe('medical record editor', () => {
     await dosage.fill('1 viên')
     await page.getByTestId('record-save').click()
     await expect(snackbar(page, 'Thêm bệnh án thành công')).toBeVisible()
-    const saved = await petRecords(page, petId)
+    const saved = (await petRecords(page, petId)).filter((record) => record.title === 'Viêm da')
     expect(saved).toHaveLength(1)
     expect(saves).toEqual(['POST'])
 
@@ -222,6 +227,26 @@ test.describe('medical record editor', () => {
     await page.getByTestId('record-save').click()
     await expect(snackbar(page, 'Đã cập nhật bệnh án')).toBeVisible()
     expect(saves).toEqual(['POST', 'PATCH'])
+  })
+
+  test('signing out leaves no trace of a typed record for the next person', async ({ page }) => {
+    await signInFrom(page, '/records/new')
+    await page.getByLabel('Chẩn đoán / Tiêu đề', { exact: true }).fill('Nghi ngộ độc')
+    await page.getByLabel('Chủ quan (Subjective)', { exact: true }).fill('Bé nôn ra máu từ sáng')
+    // The draft is kept while the user works (a reload brings it back)...
+    await expect.poll(() => storedTexts(page)).toContain('Bé nôn ra máu từ sáng')
+
+    await page.getByTestId('user-menu-trigger').click()
+    await page.getByRole('menuitem', { name: 'Đăng xuất' }).click()
+    await page.getByRole('dialog').getByRole('button', { name: 'Rời trang' }).click()
+    await page.waitForURL((url) => url.pathname === '/login')
+    // ...and is gone with the sign-in, from both storages.
+    const left = await storedTexts(page)
+    expect(left).not.toContain('Bé nôn ra máu từ sáng')
+    expect(left).not.toContain('Nghi ngộ độc')
+
+    await signInFrom(page, '/records/new')
+    await expect(page.getByLabel('Chẩn đoán / Tiêu đề', { exact: true })).toHaveValue('')
   })
 
   test('refuses a corrupt and a too large picture with a message and keeps the rest of the form', async ({ page }) => {

@@ -6,6 +6,7 @@ import { createFakeBackend, deferred, reply, type RecordedRequest, type Responde
 import { createApiClient, setApiClient } from '../app/installApi'
 import { resetPageLifecycle, watchPageLifecycle } from '../app/pageLifecycle'
 import { setAppRouter } from '../router/appNavigation'
+import { useFormDraftKey } from '../drafts/useFormDraftKey'
 import { useAuthStore } from './authStore'
 import type { AuthUser } from './types'
 
@@ -42,6 +43,9 @@ function setUp(responder: Responder) {
   setAppRouter(router)
   return { backend, router, auth: useAuthStore(pinia) }
 }
+
+/** What a sign-out must leave behind of the session storage: the list filters and the form drafts. */
+const keptFormData = (): string[] => Object.keys({ ...sessionStorage }).filter((key) => /^(filters:|draft:|record_draft:)/.test(key))
 
 function storeSignIn(values: Record<string, string>): void {
   for (const [key, value] of Object.entries(values)) localStorage.setItem(key, value)
@@ -212,10 +216,49 @@ describe('useAuthStore', () => {
     })
   })
 
+  describe('form drafts', () => {
+    const signedIn = async (providerId: string) => {
+      storeSignIn({ auth_token: 'a1', auth_refresh_token: 'r1', auth_user: JSON.stringify(lan), current_provider_id: providerId })
+      const setup = setUp(() => reply(200, lan))
+      await setup.auth.rehydrate()
+      return setup
+    }
+
+    it('belong to the signed-in user in the current clinic, and to nobody once signed out', async () => {
+      const { auth } = await signedIn('p1')
+      const key = useFormDraftKey('record_new')
+      expect(key()).toBe('draft:record_new:lan%40clinic.vn:p1')
+      auth.clearAuthState()
+      expect(key()).toBeNull()
+    })
+
+    it.each<[string, (auth: ReturnType<typeof useAuthStore>) => void]>([
+      ['clearing the sign-in state', (auth) => auth.clearAuthState()],
+      ['a clinic switch', (auth) => auth.setCurrentProviderId('p2')],
+    ])('are all gone after %s; other session values stay', async (_case, act) => {
+      const { auth } = await signedIn('p1')
+      sessionStorage.setItem('draft:record_new:lan%40clinic.vn:p1', '{"title":"Viêm da"}')
+      sessionStorage.setItem('draft:record_new:minh%40clinic.vn:p1', '{"title":"Gãy chân"}')
+      sessionStorage.setItem('record_draft:new', '{"title":"Nôn ói"}')
+      sessionStorage.setItem('keep', '1')
+      act(auth)
+      expect(keptFormData()).toEqual([])
+      expect(sessionStorage.getItem('keep')).toBe('1')
+    })
+
+    it('stay when the clinic chosen is the current one', async () => {
+      const { auth } = await signedIn('p1')
+      sessionStorage.setItem('draft:record_new:lan%40clinic.vn:p1', '{}')
+      auth.setCurrentProviderId('p1')
+      expect(sessionStorage.getItem('draft:record_new:lan%40clinic.vn:p1')).toBe('{}')
+    })
+  })
+
   describe('other windows', () => {
     it('a sign-out in another window signs this one out without writing or calling anything', async () => {
       storeSignIn({ auth_token: 'a1', auth_refresh_token: 'r1', auth_user: JSON.stringify(lan), current_provider_id: 'p1' })
       sessionStorage.setItem('filters:v2:customers', '{}')
+      sessionStorage.setItem('draft:record_new:lan%40clinic.vn:p1', '{}')
       const { auth, backend, router } = setUp(() => reply(200, lan))
       await auth.rehydrate()
       await router.push('/customers')
@@ -227,7 +270,7 @@ describe('useAuthStore', () => {
       expect(auth.isAuthenticated).toBe(false)
       expect(auth.user).toBeNull()
       expect(auth.currentProviderId).toBe('p1')
-      expect(sessionStorage.getItem('filters:v2:customers')).toBeNull()
+      expect(keptFormData()).toEqual([])
       await vi.waitFor(() => expect(router.currentRoute.value.path).toBe('/login'))
       expect(backend.requests.map(path)).toEqual(['/api/v1/auth/me'])
     })
@@ -305,6 +348,8 @@ describe('useAuthStore', () => {
     it('signs out locally first and revokes the live refresh token', async () => {
       storeSignIn({ auth_token: 'a1', auth_refresh_token: 'r1', auth_user: JSON.stringify(lan), current_provider_id: 'p1', sidebar_collapsed: 'true' })
       sessionStorage.setItem('filters:v2:customers', '{}')
+      sessionStorage.setItem('draft:record_new:lan%40clinic.vn:p1', '{"title":"Viêm da"}')
+      sessionStorage.setItem('record_draft:new', '{"title":"Viêm da"}')
       sessionStorage.setItem('keep', '1')
       const { auth, backend, router } = setUp((request) => (path(request) === '/api/v1/auth/me' ? reply(200, lan) : reply(204)))
       await auth.rehydrate()
@@ -315,7 +360,7 @@ describe('useAuthStore', () => {
       expect(auth.isAuthenticated).toBe(false)
       expect(auth.currentProviderId).toBeNull()
       expect(Object.keys({ ...localStorage })).toEqual(['sidebar_collapsed'])
-      expect(sessionStorage.getItem('filters:v2:customers')).toBeNull()
+      expect(keptFormData()).toEqual([])
       expect(sessionStorage.getItem('keep')).toBe('1')
       expect(router.currentRoute.value.path).toBe('/login')
       const signOut = backend.requests.find((request) => path(request) === '/api/v1/auth/logout')

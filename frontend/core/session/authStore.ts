@@ -3,6 +3,7 @@ import { computed, ref } from 'vue'
 import { installedTokens, useTokens } from '../app/installApi'
 import { useAuthRepository } from './authRepository'
 import { isPageLeaving } from '../app/pageLifecycle'
+import { clearFormDrafts } from '../drafts/formDrafts'
 import { clearPersistedFilters } from '../filters/usePersistedFilters'
 import { getAppRouter, navigateTo } from '../router/appNavigation'
 import { authFailureMessage, autoSelectedProviderId, isProviderOwner, isSessionRefused, safeRedirectPath } from './sessionRules'
@@ -32,6 +33,13 @@ function writeSession(storage: Storage | undefined, key: string, value: string |
 /** The "redirect" query parameter of the route being shown. */
 function currentRedirectQuery(): unknown {
   return getAppRouter()?.currentRoute.value.query.redirect
+}
+
+/** What a signed-in user kept in session storage: the list filters and the forms' unsaved drafts. */
+function forgetSessionData(): void {
+  const session = browserSessionStorage()
+  clearPersistedFilters(session)
+  clearFormDrafts(session)
 }
 
 async function goTo(path: string): Promise<void> {
@@ -65,6 +73,8 @@ export const useAuthStore = defineStore('auth', () => {
   const isOwner = computed(() => isProviderOwner(user.value, currentProviderId.value))
 
   function setCurrentProviderId(providerId: string): void {
+    // A draft belongs to the clinic it was written in.
+    if (providerId !== currentProviderId.value) clearFormDrafts(browserSessionStorage())
     currentProviderId.value = providerId
     writeSession(storage, CURRENT_PROVIDER_ID_KEY, providerId)
   }
@@ -131,7 +141,7 @@ export const useAuthStore = defineStore('auth', () => {
     for (const key of [AUTH_TOKEN_KEY, AUTH_REFRESH_TOKEN_KEY, AUTH_USER_KEY, CURRENT_PROVIDER_ID_KEY]) {
       writeStorage(storage, key, null)
     }
-    clearPersistedFilters(browserSessionStorage())
+    forgetSessionData()
   }
 
   /**
@@ -165,7 +175,7 @@ export const useAuthStore = defineStore('auth', () => {
     if (!isAuthenticated.value) return
     forgetSignIn()
     currentProviderId.value = readStorage(storage, CURRENT_PROVIDER_ID_KEY)
-    clearPersistedFilters(browserSessionStorage())
+    forgetSessionData()
     void goTo('/login')
   }
 

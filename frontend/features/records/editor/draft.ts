@@ -1,7 +1,7 @@
 import * as v from 'valibot'
 
-/** Session storage key of the half-written new record. */
-export const NEW_RECORD_DRAFT_KEY = 'record_draft:new'
+/** The form name of the half-written new record; its storage key also names the user and the clinic. */
+export const NEW_RECORD_DRAFT_FORM = 'record_new'
 
 const text = v.string()
 const medicineSchema = v.object({
@@ -42,17 +42,27 @@ export function draftOrigin(query: { customerId?: string | null; petId?: string 
   return JSON.stringify([query.customerId ?? '', query.petId ?? '', query.appointmentId ?? ''])
 }
 
-export function saveDraft(storage: Storage | undefined, draft: NewRecordDraft): void {
+/** Where the screen keeps its draft: a session storage and the key of whoever is signed in (null: nowhere). */
+export interface DraftPlace {
+  storage: Storage | undefined
+  key: () => string | null
+}
+
+export function saveDraft(place: DraftPlace, draft: NewRecordDraft): void {
+  const key = place.key()
+  if (key === null) return
   try {
-    storage?.setItem(NEW_RECORD_DRAFT_KEY, JSON.stringify(draft))
+    place.storage?.setItem(key, JSON.stringify(draft))
   } catch (error) {
     console.warn('Could not keep the record draft:', error)
   }
 }
 
 /** The stored draft of this entry; an unreadable one is dropped. */
-export function readDraft(storage: Storage | undefined, origin: string): NewRecordDraft | undefined {
-  const raw = storage?.getItem(NEW_RECORD_DRAFT_KEY)
+export function readDraft({ storage, key: keyNow }: DraftPlace, origin: string): NewRecordDraft | undefined {
+  const key = keyNow()
+  if (key === null) return undefined
+  const raw = storage?.getItem(key)
   if (raw === null || raw === undefined) return undefined
   let parsed: unknown
   try {
@@ -62,14 +72,15 @@ export function readDraft(storage: Storage | undefined, origin: string): NewReco
   }
   const result = v.safeParse(draftSchema, parsed)
   if (!result.success) {
-    storage?.removeItem(NEW_RECORD_DRAFT_KEY)
+    storage?.removeItem(key)
     return undefined
   }
   return result.output.origin === origin ? result.output : undefined
 }
 
-export function clearDraft(storage: Storage | undefined): void {
-  storage?.removeItem(NEW_RECORD_DRAFT_KEY)
+export function clearDraft({ storage, key: keyNow }: DraftPlace): void {
+  const key = keyNow()
+  if (key !== null) storage?.removeItem(key)
 }
 
 export function sessionStore(): Storage | undefined {

@@ -1,4 +1,4 @@
-import { describe, expect, it, vi } from 'vitest'
+import { afterEach, describe, expect, it, vi } from 'vitest'
 import {
   checkMedicineTimes,
   existingLinesChanged,
@@ -10,7 +10,7 @@ import {
   type MedicineRow,
 } from './lines'
 import { LINKED_VISIT_NEEDS_APPOINTMENT, REASON_REQUIRED, validateCreate, validateEdit, type CreateFormInput } from './validation'
-import { clearDraft, draftOrigin, NEW_RECORD_DRAFT_KEY, readDraft, saveDraft, type NewRecordDraft } from './draft'
+import { clearDraft, draftOrigin, readDraft, saveDraft, type DraftPlace, type NewRecordDraft } from './draft'
 import { MAX_PHOTO_BYTES, takePhotos, uploadAll } from './photos'
 import { formatMoney, type InventoryItemSuggestion } from '../model'
 
@@ -130,18 +130,36 @@ describe('new record draft', () => {
     purchases: [],
   }
 
+  const place = (key: string | null): DraftPlace => ({ storage: sessionStorage, key: () => key })
+  const lan = place('draft:record_new:lan:p1')
+  afterEach(() => sessionStorage.clear())
+
   it('comes back for the same entry only, and is gone once cleared', () => {
-    saveDraft(sessionStorage, draft)
-    expect(readDraft(sessionStorage, origin)).toEqual(draft)
-    expect(readDraft(sessionStorage, draftOrigin({}))).toBeUndefined()
-    clearDraft(sessionStorage)
-    expect(readDraft(sessionStorage, origin)).toBeUndefined()
+    saveDraft(lan, draft)
+    expect(readDraft(lan, origin)).toEqual(draft)
+    expect(readDraft(lan, draftOrigin({}))).toBeUndefined()
+    clearDraft(lan)
+    expect(readDraft(lan, origin)).toBeUndefined()
+  })
+
+  it.each([
+    ['another user', 'draft:record_new:minh:p1'],
+    ['another clinic', 'draft:record_new:lan:p2'],
+  ])('is never read back by %s', (_case, key) => {
+    saveDraft(lan, draft)
+    expect(readDraft(place(key), origin)).toBeUndefined()
+  })
+
+  it('is neither kept nor read while nobody is signed in', () => {
+    saveDraft(place(null), draft)
+    expect(sessionStorage.length).toBe(0)
+    expect(readDraft(place(null), origin)).toBeUndefined()
   })
 
   it('drops an unreadable draft', () => {
-    sessionStorage.setItem(NEW_RECORD_DRAFT_KEY, '{"origin":1')
-    expect(readDraft(sessionStorage, origin)).toBeUndefined()
-    expect(sessionStorage.getItem(NEW_RECORD_DRAFT_KEY)).toBeNull()
+    sessionStorage.setItem('draft:record_new:lan:p1', '{"origin":1')
+    expect(readDraft(lan, origin)).toBeUndefined()
+    expect(sessionStorage.getItem('draft:record_new:lan:p1')).toBeNull()
   })
 })
 

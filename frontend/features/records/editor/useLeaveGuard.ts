@@ -2,11 +2,16 @@ import { useEventListener } from '@vueuse/core'
 import { onBeforeRouteLeave, useRouter } from 'vue-router'
 import { ConfirmDialogService } from '@ui'
 
+export interface LeaveGuardOptions {
+  /** Runs when the user confirms leaving and so gives up the changes (e.g. to drop a kept draft). */
+  onLeave?: () => void
+}
+
 /**
  * Asks before leaving a form with unsaved changes: a route change through the confirmation
  * dialog, closing or reloading the window through the browser's own question.
  */
-export function useLeaveGuard(hasUnsavedChanges: () => boolean): { allowLeaving: () => void } {
+export function useLeaveGuard(hasUnsavedChanges: () => boolean, options: LeaveGuardOptions = {}): { allowLeaving: () => void } {
   const router = useRouter()
   let allowed = false
 
@@ -21,6 +26,7 @@ export function useLeaveGuard(hasUnsavedChanges: () => boolean): { allowLeaving:
       },
       async () => {
         allowed = true
+        options.onLeave?.()
         await router.push(to.fullPath)
       },
     )

@@ -1,5 +1,6 @@
 import { computed, nextTick, reactive, ref, shallowRef, watch } from 'vue'
 import { useRouter } from 'vue-router'
+import { useFormDraftKey } from '@core'
 import { useCustomerRepository } from '@features/customers'
 import { useAppointmentRepository, type Appointment } from '@features/appointments'
 import { useInventoryRepository } from '@features/operations'
@@ -15,7 +16,7 @@ import {
 } from '../model'
 import { readCustomer, readCustomers, readInventoryItems, type CustomerChoice, type PetChoice } from '../shared/choices'
 import { appointmentDate, candidateWindow, hasServiceOfType, presetRecordType } from './appointmentChoices'
-import { clearDraft, draftOrigin, readDraft, saveDraft, sessionStore, type NewRecordDraft } from './draft'
+import { clearDraft, draftOrigin, NEW_RECORD_DRAFT_FORM, readDraft, saveDraft, sessionStore, type DraftPlace, type NewRecordDraft } from './draft'
 import { medicineRowFrom, newMedicineRow, newPurchaseRow, purchaseRowFrom, type MedicineRow, type PurchaseRow } from './lines'
 import { canDecodePicture, takePhotos, uploadAll, uploadFailureMessage, type NewPhoto } from './photos'
 import { hasErrors, validateCreate, type FieldErrors, type FieldKey } from './validation'
@@ -36,7 +37,7 @@ export function useRecordCreate(query: NewRecordQuery) {
   const customersApi = useCustomerRepository()
   const appointmentsApi = useAppointmentRepository()
   const inventoryApi = useInventoryRepository()
-  const storage = sessionStore()
+  const draftPlace: DraftPlace = { storage: sessionStore(), key: useFormDraftKey(NEW_RECORD_DRAFT_FORM) }
   const origin = draftOrigin(query)
 
   const form = reactive({
@@ -116,12 +117,12 @@ export function useRecordCreate(query: NewRecordQuery) {
   }
   const snapshotText = computed(() => JSON.stringify({ ...snapshot(), visitDate: null }))
   const hasUnsavedChanges = () => !justSaved && (snapshotText.value !== baseline || photos.value.length > 0)
-  const { allowLeaving } = useLeaveGuard(hasUnsavedChanges)
+  const { allowLeaving } = useLeaveGuard(hasUnsavedChanges, { onLeave: () => clearDraft(draftPlace) })
 
   watch(snapshotText, (text) => {
     if (presetting.value || justSaved) return
-    if (text === baseline) clearDraft(storage)
-    else saveDraft(storage, snapshot())
+    if (text === baseline) clearDraft(draftPlace)
+    else saveDraft(draftPlace, snapshot())
   })
 
   async function loadPetLists(petId: string): Promise<void> {
@@ -320,7 +321,7 @@ export function useRecordCreate(query: NewRecordQuery) {
     else if (query.customerId && query.petId) await presetFromPet(query.customerId, query.petId)
     await nextTick()
     baseline = snapshotText.value
-    const draft = readDraft(storage, origin)
+    const draft = readDraft(draftPlace, origin)
     if (draft) await restoreDraft(draft)
     await nextTick()
     presetting.value = false
@@ -364,7 +365,7 @@ export function useRecordCreate(query: NewRecordQuery) {
       }
       const failed = await uploadAll(photos.value, (file) => records.uploadMedicalRecordAttachment(createdId, file))
       justSaved = true
-      clearDraft(storage)
+      clearDraft(draftPlace)
       allowLeaving()
       if (failed > 0) SnackbarQueue.error(uploadFailureMessage(failed))
       else SnackbarQueue.success('Thêm bệnh án thành công')
