@@ -38,7 +38,8 @@ export interface ReminderCreation {
 export interface ReminderEdit {
   title: string
   dueDate: string
-  note: string
+  /** Left out when the user did not change it, so the stored note stays. */
+  note?: string
 }
 
 /** The reminder screen's calls, with answers checked against the reminder shapes. */

@@ -71,6 +71,21 @@ describe('reminders screen', () => {
     expect(screen.creation.value.title).toBe(' Tiêm dại ')
   })
 
+  it.each<[string, string | null, ((note: string) => string) | null, Record<string, unknown>]>([
+    ['an untouched note is left out of the body', 'Khách hẹn chiều', null, {}],
+    ['a changed note is sent trimmed', 'Khách hẹn chiều', (note) => `${note} thứ 7 `, { note: 'Khách hẹn chiều thứ 7' }],
+    ['a cleared note is sent empty', 'Khách hẹn chiều', () => '', { note: '' }],
+    ['a note typed where there was none is sent', null, () => 'Gọi trước', { note: 'Gọi trước' }],
+  ])('the edit popup shows the stored note; %s', async (_case, stored, change, notePart) => {
+    const api = fakeApi()
+    const screen = scope.run(() => useReminders(api, () => new Date(2025, 2, 12, 10)))!
+    screen.openEdit({ ...REMINDER, note: stored })
+    expect(screen.edit.value.note).toBe(stored ?? '')
+    if (change) screen.edit.value.note = change(screen.edit.value.note)
+    await screen.submitEdit()
+    expect(api.update).toHaveBeenCalledWith('r1', { title: 'Tiêm', dueDate: REMINDER.dueDate, ...notePart })
+  })
+
   it('replaces the sent row with the answer', async () => {
     const api = fakeApi()
     const screen = scope.run(() => useReminders(api))!

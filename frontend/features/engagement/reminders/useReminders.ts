@@ -202,7 +202,7 @@ export function useReminders(api: ReminderApi = useReminderApi(), now: () => Dat
 
   function openEdit(reminder: Reminder): void {
     editing.value = reminder
-    edit.value = { title: reminder.title ?? '', dueDate: new Date(reminder.dueDate), note: '' }
+    edit.value = { title: reminder.title ?? '', dueDate: new Date(reminder.dueDate), note: reminder.note ?? '' }
     editErrors.value = {}
     editOpen.value = true
   }
@@ -216,7 +216,9 @@ export function useReminders(api: ReminderApi = useReminderApi(), now: () => Dat
     saving.value = true
     let updated: Reminder
     try {
-      updated = await api.update(target.id, { title: form.title.trim(), dueDate: dueDateForSending(form.dueDate), note: form.note.trim() })
+      const note = form.note.trim()
+      const noteChanged = note !== (target.note ?? '').trim()
+      updated = await api.update(target.id, { title: form.title.trim(), dueDate: dueDateForSending(form.dueDate), ...(noteChanged ? { note } : {}) })
     } catch (error) {
       console.error('Error updating reminder:', error)
       SnackbarQueue.error('Lưu thay đổi thất bại')
