@@ -3,6 +3,7 @@ import { fileURLToPath } from 'node:url'
 import { expect, test, type Locator, type Page } from '@playwright/test'
 import { blockingAxeFindings } from '../support/axeFindings.ts'
 import { DEMO_BACKEND_URL } from '../support/ports.ts'
+import { backendGet } from '../support/signedInApi.ts'
 
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
 const OWNER = 'lan.nguyen@anbinhvet.vn'
@@ -90,6 +91,44 @@ test.describe('messages', () => {
 
     mkdirSync(ARTIFACTS, { recursive: true })
     await page.screenshot({ path: `${ARTIFACTS}messages.png`, fullPage: true })
+  })
+
+  test('opening a conversation whose messages are slow, then another: only the other one’s messages show', async ({ page }) => {
+    await signInTo(page, '/messages')
+    type Listed = { customerId: string; customerName: string; lastMessage: string }
+    const listed = (await backendGet<Listed[]>(page, '/api/v1/chat/conversations')).filter((entry) => entry.lastMessage)
+    const [slow, shown] = listed
+    if (!slow || !shown) throw new Error('The seed has fewer than two conversations with messages')
+    const textsOf = async (customerId: string) =>
+      (await backendGet<{ content: string | null; messageType: string; recalled: boolean }[]>(page, `/api/v1/chat/conversations/${customerId}/messages`))
+        .filter((entry) => entry.messageType === 'TEXT' && !entry.recalled && entry.content)
+        .map((entry) => entry.content ?? '')
+    const slowTexts = await textsOf(slow.customerId)
+    const shownTexts = await textsOf(shown.customerId)
+
+    let release = (): void => undefined
+    const released = new Promise<void>((resolve) => {
+      release = resolve
+    })
+    const slowPath = `**/api/v1/chat/conversations/${slow.customerId}/messages`
+    await page.route(slowPath, async (route) => {
+      await released
+      await route.continue()
+    })
+    await row(page, slow.customerName).click()
+    await row(page, shown.customerName).click()
+    await expect(page.getByTestId('thread-name')).toHaveText(shown.customerName)
+    await expect(thread(page).getByTestId('chat-text')).toHaveText(shownTexts)
+
+    const slowAnswer = page.waitForResponse((response) => response.url().includes(`/conversations/${slow.customerId}/messages`))
+    release()
+    await (await slowAnswer).finished()
+    // Two frames: the late answer has been handled by then.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))))
+    await expect(page.getByTestId('thread-name')).toHaveText(shown.customerName)
+    await expect(thread(page).getByTestId('chat-text')).toHaveText(shownTexts)
+    for (const text of slowTexts.filter((entry) => !shownTexts.includes(entry))) await expect(thread(page).getByText(text, { exact: true })).toHaveCount(0)
+    await page.unroute(slowPath)
   })
 
   test('a send that fails keeps the typed text, and the retry sends it', async ({ page }) => {

@@ -1,4 +1,4 @@
 // Test doubles of core for the features' tests: a scripted backend and in-memory storage.
 // Only test files import this entry point.
-export { createFakeBackend, createMemoryStorage, reply, type Responder } from './api/testing/fakeBackend'
+export { createFakeBackend, createMemoryStorage, deferred, reply, type Responder } from './api/testing/fakeBackend'
 export { createAuthRepository } from './session/authRepository'

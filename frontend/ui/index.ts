@@ -45,6 +45,7 @@ export { useFloatingPanel, type FloatingPanelOptions } from './composables/useFl
 export { useListKeyboard, type ListKeyboardOptions } from './composables/useListKeyboard'
 export { APP_FORM_KEY, type FormContext, type FormFieldBinding } from './utils/formField'
 export { foldText, matchesFolded } from './utils/textFold'
+export { latestRequest, type StillCurrent } from './utils/latestRequest'
 export { formatCurrencyDisplay, parseCurrencyInput } from './utils/currencyMask'
 export { DEFAULT_UI_TEXTS, UI_TEXTS_KEY, useUiTexts, type UiTexts } from './texts/uiTexts'
 export type * from './types'

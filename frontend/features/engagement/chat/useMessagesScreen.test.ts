@@ -1,8 +1,9 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
+import { deferred } from '@core/testing'
 import { SnackbarQueue } from '@ui'
 import type { ChatRepository } from '../api/chatRepository'
 import type { ChatContextRepository } from '../api/chatContextRepository'
-import type { ChatMessage, Conversation } from '../api/chatSchemas'
+import type { ChatAppointment, ChatCustomer, ChatMessage, Conversation } from '../api/chatSchemas'
 import { emptyConversation } from './conversationList'
 import { useMessagesScreen } from './useMessagesScreen'
 
@@ -14,7 +15,7 @@ function message(id: string, customerId: string, overrides: Partial<ChatMessage>
 
 const conversation = (customerId: string, unreadCount = 0): Conversation => ({ ...emptyConversation(customerId, customerId, null), lastMessage: 'x', unreadCount })
 
-function start(chatOverrides: Partial<ChatRepository> = {}) {
+function start(chatOverrides: Partial<ChatRepository> = {}, contextOverrides: Partial<ChatContextRepository> = {}) {
   const chat: ChatRepository = {
     getConversations: vi.fn(async () => [conversation('c1'), conversation('c2', 2)]),
     getMessages: vi.fn(async () => [message('m1', 'c1')]),
@@ -30,6 +31,7 @@ function start(chatOverrides: Partial<ChatRepository> = {}) {
     getUpcomingAppointments: vi.fn(async () => []),
     getAppointmentDetails: vi.fn(async () => Promise.reject(new Error('gone'))),
     getReminderById: vi.fn(async () => Promise.reject(new Error('gone'))),
+    ...contextOverrides,
   }
   return { screen: useMessagesScreen({ chat, context, now: () => NOW }), chat }
 }
@@ -97,5 +99,62 @@ describe('messages screen', () => {
     screen.receive(message('x', 'stranger'))
     await settle()
     expect(chat.getConversations).toHaveBeenCalledTimes(2)
+  })
+
+
+  it.each([
+    ['the first conversation answers last', ['c2', 'c1']],
+    ['the answers come in the order asked', ['c1', 'c2']],
+  ])('opening one conversation then another: only the one shown now fills the thread and the panel (%s)', async (_case, answerOrder) => {
+    const held = new Map(['c1', 'c2'].map((id) => [id, { messages: deferred<ChatMessage[]>(), detail: deferred<ChatCustomer>(), upcoming: deferred<ChatAppointment[]>() }]))
+    const answers = (id: string) => held.get(id)!
+    const { screen } = start(
+      { getMessages: vi.fn((id: string) => answers(id).messages.promise) },
+      {
+        getProviderCustomerById: vi.fn((id: string) => answers(id).detail.promise),
+        getUpcomingAppointments: vi.fn((id: string) => answers(id).upcoming.promise),
+      },
+    )
+    await screen.start({})
+    screen.open(conversation('c1'))
+    screen.open(conversation('c2'))
+    for (const id of answerOrder) {
+      const detail = { id, fullName: `Khách ${id}`, phone: null, avatarUrl: null, status: 'ACTIVE', email: null, pets: [], petsCount: null, visitsCount: null, note: null }
+      answers(id).messages.resolve([message(`m-${id}`, id)])
+      answers(id).detail.resolve(detail as ChatCustomer)
+      answers(id).upcoming.resolve([{ id: `a-${id}`, status: 'PENDING', requestedAt: '2025-03-13T09:00:00' } as ChatAppointment])
+      await settle()
+    }
+    expect(screen.selected.value?.customerId).toBe('c2')
+    expect(screen.messages.value.map((entry) => entry.id)).toEqual(['m-c2'])
+    expect(screen.customer.value?.id).toBe('c2')
+    expect(screen.upcoming.value?.id).toBe('a-c2')
+    expect([screen.loadingMessages.value, screen.loadingCustomer.value, screen.loadingAppointment.value]).toEqual([false, false, false])
+  })
+
+  it('an answer of the conversation left neither fills the thread nor ends the loading of the one shown', async () => {
+    const first = deferred<ChatMessage[]>()
+    const second = deferred<ChatMessage[]>()
+    const { screen } = start({ getMessages: vi.fn((id: string) => (id === 'c1' ? first.promise : second.promise)) })
+    await screen.start({})
+    screen.open(conversation('c1'))
+    screen.open(conversation('c2'))
+    first.resolve([message('m-c1', 'c1')])
+    await settle()
+    expect(screen.loadingMessages.value).toBe(true)
+    expect(screen.messages.value).toEqual([])
+    second.resolve([message('m-c2', 'c2')])
+    await settle()
+    expect(screen.loadingMessages.value).toBe(false)
+  })
+
+  it('shows the conversations when the customers fail to load, and says so', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    const error = vi.spyOn(SnackbarQueue, 'error')
+    const { screen } = start({}, { getProviderCustomers: vi.fn(async () => Promise.reject(new Error('500'))) })
+    await screen.start({})
+    expect(screen.conversations.value.map((entry) => entry.customerId)).toEqual(['c1', 'c2'])
+    expect(screen.loadingList.value).toBe(false)
+    expect(error).toHaveBeenCalledWith('Không tải được danh sách khách hàng — chỉ hiện các hội thoại đã có')
   })
 })

@@ -1,4 +1,4 @@
-import { SnackbarQueue } from '@ui'
+import { latestRequest, SnackbarQueue } from '@ui'
 import { computed, ref, shallowReactive, shallowRef } from 'vue'
 import { useChatRepository, type ChatRepository } from '../api/chatRepository'
 import type { ChatAppointment, ChatCustomer, ChatMessage, ChatReminder, Conversation } from '../api/chatSchemas'
@@ -8,6 +8,7 @@ import { layOutThread, missingCardRefs, nextAppointment } from './threadLayout'
 
 export const TEXTS = {
   listFailed: 'Không tải được danh sách hội thoại',
+  customersFailed: 'Không tải được danh sách khách hàng — chỉ hiện các hội thoại đã có',
   messagesFailed: 'Không tải được tin nhắn',
   sendFailed: 'Gửi tin nhắn thất bại',
 } as const
@@ -54,16 +55,27 @@ export function useMessagesScreen(options: MessagesScreenOptions = {}) {
   const thread = computed(() => layOutThread(messages.value, appointmentCards, reminderCards, now()))
   const canSend = computed(() => draft.value.trim() !== '' && !sending.value && selected.value !== null)
 
+  /** Only the answers of the conversation shown now may fill the thread and the side panel. */
+  const openings = latestRequest()
+  const listLoads = latestRequest()
+  /** The customers of the last load that got them, kept when a later load of them fails. */
+  let knownCustomers: ChatCustomer[] = []
+
+  /** Shows what loaded: the conversations even when the customers failed, and says what failed. */
   async function loadList(): Promise<void> {
-    try {
-      const [list, customers] = await Promise.all([chat.getConversations(), context.getProviderCustomers()])
-      conversations.value = mergeConversations(list, customers)
-    } catch (error) {
-      console.error('Load conversations failed:', error)
+    const isCurrent = listLoads.begin()
+    const [list, customers] = await Promise.allSettled([chat.getConversations(), context.getProviderCustomers()])
+    if (!isCurrent()) return
+    if (customers.status === 'fulfilled') knownCustomers = customers.value
+    if (list.status === 'fulfilled') conversations.value = mergeConversations(list.value, knownCustomers)
+    if (list.status === 'rejected') {
+      console.error('Load conversations failed:', list.reason)
       SnackbarQueue.error(TEXTS.listFailed)
-    } finally {
-      loadingList.value = false
+    } else if (customers.status === 'rejected') {
+      console.error('Load chat customers failed:', customers.reason)
+      SnackbarQueue.error(TEXTS.customersFailed)
     }
+    loadingList.value = false
   }
 
   async function loadCards(batch: readonly ChatMessage[]): Promise<void> {
@@ -91,6 +103,9 @@ export function useMessagesScreen(options: MessagesScreenOptions = {}) {
   }
 
   function open(conversation: Conversation): void {
+    const isCurrent = openings.begin()
+    // Another customer's thread is never shown under this one's name, not even while loading.
+    if (selected.value?.customerId !== conversation.customerId) messages.value = []
     selected.value = conversation
     customer.value = null
     upcoming.value = null
@@ -102,39 +117,42 @@ export function useMessagesScreen(options: MessagesScreenOptions = {}) {
     void chat
       .getMessages(customerId)
       .then(async (loaded) => {
+        if (!isCurrent()) return
         messages.value = loaded
         setUnread(customerId, 0)
         scrollToEnd()
         await loadCards(loaded)
       })
       .catch((error: unknown) => {
+        if (!isCurrent()) return
         console.error('Load messages failed:', error)
         SnackbarQueue.error(TEXTS.messagesFailed)
       })
       .finally(() => {
-        loadingMessages.value = false
+        if (isCurrent()) loadingMessages.value = false
       })
     void context
       .getProviderCustomerById(customerId)
       .then((detail) => {
-        customer.value = detail
+        if (isCurrent()) customer.value = detail
       })
       .catch((error: unknown) => console.error('Load customer detail failed:', error))
       .finally(() => {
-        loadingCustomer.value = false
+        if (isCurrent()) loadingCustomer.value = false
       })
     void context
       .getUpcomingAppointments(customerId, now())
       .then((list) => {
-        upcoming.value = nextAppointment(list)
+        if (isCurrent()) upcoming.value = nextAppointment(list)
       })
       .catch((error: unknown) => console.error('Load upcoming appointment failed:', error))
       .finally(() => {
-        loadingAppointment.value = false
+        if (isCurrent()) loadingAppointment.value = false
       })
   }
 
   function close(): void {
+    openings.drop()
     selected.value = null
   }
 
