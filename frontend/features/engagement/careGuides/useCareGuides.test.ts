@@ -1,4 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
+import { deferred } from '@core/testing'
 import { ApiError } from '@core'
 import { SnackbarQueue } from '@ui'
 import type { CareGuideApi } from './careGuideApi'
@@ -134,5 +135,62 @@ describe('labels', () => {
     expect(categoryCover('GENERAL')).toEqual({ gradient: 'linear-gradient(135deg, #14B8A6, #0D9488)', icon: 'fa-book-open' })
     expect(labelOf(SPECIES_CHOICES, 'HAMSTER')).toBe('HAMSTER')
     expect(failureStatus({ statusCode: 409 })).toBe(409)
+  })
+})
+
+describe('answers tied to the article they were asked for', () => {
+  const article = (id: string): CareGuide => ({ ...GUIDE, id, title: `Bài ${id}`, content: `Nội dung ${id}` })
+
+  it.each([
+    ['the first article answers last', ['gA', 'gB']],
+    ['the answers come in the order asked', ['gB', 'gA']],
+  ])('two quick "Sửa" clicks open the article clicked last, and its save writes its own content (%s)', async (_case, [firstAnswer, secondAnswer]) => {
+    const api = fakeApi()
+    const held = new Map(['gA', 'gB'].map((id) => [id, deferred<CareGuide>()]))
+    api.get.mockImplementation((id: string) => held.get(id)!.promise)
+    const screen = useCareGuides(api as never, shrinkSame)
+    const opening = [screen.startEdit('gA'), screen.startEdit('gB')]
+    held.get(secondAnswer!)!.resolve(article(secondAnswer!))
+    held.get(firstAnswer!)!.resolve(article(firstAnswer!))
+    await Promise.all(opening)
+    expect(screen.editingId.value).toBe('gB')
+    expect(screen.form.value.content).toBe('Nội dung gB')
+    await screen.save()
+    expect(api.update).toHaveBeenCalledWith('gB', expect.objectContaining({ title: 'Bài gB', content: 'Nội dung gB' }))
+  })
+
+  it.each<[string, (screen: ReturnType<typeof useCareGuides>) => Promise<void> | void]>([
+    ['another article is opened', (screen) => screen.startEdit('gB')],
+    ['a new article is started', (screen) => screen.startNew()],
+  ])('a cover upload that finishes after %s is not put into it', async (_case, switchArticle) => {
+    const api = fakeApi()
+    api.get.mockImplementation(async (id: string) => article(id))
+    const upload = deferred<{ fileRef: string; url: string }>()
+    api.uploadCover.mockReturnValueOnce(upload.promise)
+    const screen = useCareGuides(api as never, shrinkSame)
+    await screen.startEdit('gA')
+    const uploading = screen.uploadCover(picture())
+    await switchArticle(screen)
+    upload.resolve({ fileRef: 'cover-of-A', url: 'http://x/a.png' })
+    await uploading
+    expect(screen.form.value.coverRef).toBeNull()
+    expect(screen.coverPreview.value).not.toBe('http://x/a.png')
+    expect(screen.uploading.value).toBe(false)
+  })
+
+  it('of two cover uploads the one picked last wins', async () => {
+    const api = fakeApi()
+    const first = deferred<{ fileRef: string; url: string }>()
+    const second = deferred<{ fileRef: string; url: string }>()
+    api.uploadCover.mockReturnValueOnce(first.promise).mockReturnValueOnce(second.promise)
+    const screen = useCareGuides(api as never, shrinkSame)
+    await screen.startEdit('g1')
+    const uploads = [screen.uploadCover(picture()), screen.uploadCover(picture())]
+    second.resolve({ fileRef: 'second', url: 'http://x/2.png' })
+    await uploads[1]
+    first.resolve({ fileRef: 'first', url: 'http://x/1.png' })
+    await uploads[0]
+    expect(screen.form.value.coverRef).toBe('second')
+    expect(screen.uploading.value).toBe(false)
   })
 })

@@ -1,5 +1,5 @@
 import { computed, ref } from 'vue'
-import { SnackbarQueue, compressImage } from '@ui'
+import { SnackbarQueue, compressImage, latestRequest } from '@ui'
 import { useCareGuideApi, type AiDraftRequest, type CareGuideApi, type CareGuideSaveBody } from './careGuideApi'
 import type { StatusTab } from './careGuideLabels'
 import type { CareGuide } from './careGuideSchema'
@@ -92,7 +92,14 @@ export function useCareGuides(api: CareGuideApi = useCareGuideApi(), shrink: (fi
     }
   }
 
+  /** The article the editor is opened for: answers asked for another one are dropped. */
+  const editorArticle = latestRequest()
+  const coverUploads = latestRequest()
+
   function startNew(): void {
+    editorArticle.begin()
+    coverUploads.drop()
+    uploading.value = false
     editingId.value = null
     form.value = emptyForm()
     coverPreview.value = ''
@@ -100,15 +107,21 @@ export function useCareGuides(api: CareGuideApi = useCareGuideApi(), shrink: (fi
   }
 
   async function startEdit(id: string): Promise<void> {
-    editingId.value = id
+    const isCurrent = editorArticle.begin()
+    coverUploads.drop()
+    uploading.value = false
     let guide: CareGuide
     try {
       guide = await api.get(id)
     } catch (error) {
+      if (!isCurrent()) return
       console.error('Open care guide failed:', error)
       SnackbarQueue.error('Không mở được bài viết')
       return
     }
+    if (!isCurrent()) return
+    // The id and the content are set together, so a save always writes an article's own content.
+    editingId.value = id
     form.value = {
       title: guide.title,
       summary: guide.summary ?? '',
@@ -124,16 +137,22 @@ export function useCareGuides(api: CareGuideApi = useCareGuideApi(), shrink: (fi
   }
 
   async function uploadCover(file: File): Promise<void> {
+    // The picture belongs to the article open now; once another is opened it is not applied.
+    const sameArticle = editorArticle.current()
+    const isLatestUpload = coverUploads.begin()
+    const applies = () => sameArticle() && isLatestUpload()
     uploading.value = true
     try {
       const upload = await api.uploadCover(await shrink(file))
+      if (!applies()) return
       form.value.coverRef = upload.fileRef
       coverPreview.value = upload.url
     } catch (error) {
+      if (!applies()) return
       console.error('Upload care guide cover failed:', error)
       SnackbarQueue.error('Tải ảnh thất bại')
     } finally {
-      uploading.value = false
+      if (applies()) uploading.value = false
     }
   }
 
