@@ -67,6 +67,11 @@ export function useRecordCreate(query: NewRecordQuery) {
   const petRecords = shallowRef<PetRecordSummary[]>([])
   const inventory = shallowRef<InventoryItemSuggestion[]>([])
   const locked = ref(false)
+  /**
+   * The record type is locked with the appointment only when the appointment gives one; an
+   * appointment whose first service is of no record type (transport, none) leaves it to the user.
+   */
+  const typeLocked = ref(false)
   const presetting = ref(true)
   const petsLoading = ref(false)
   const candidatesLoading = ref(false)
@@ -245,6 +250,7 @@ export function useRecordCreate(query: NewRecordQuery) {
       form.petId = petId
       form.appointmentId = appointment.id
       locked.value = true
+      typeLocked.value = presetRecordType(appointment) !== undefined
     } catch (error) {
       console.error('Preset from appointment failed:', error)
       SnackbarQueue.error('Không thể tải thông tin lịch hẹn để điền sẵn')
@@ -286,7 +292,7 @@ export function useRecordCreate(query: NewRecordQuery) {
       form.appointmentId = draft.appointmentId
       await nextTick()
       form.visitDate = draft.visitDate ? new Date(draft.visitDate) : form.visitDate
-    }
+    } else if (!typeLocked.value) form.recordType = draft.recordType
     form.linkMode = draft.linkMode
     form.linkRecordId = draft.linkRecordId
     form.title = draft.title
@@ -407,6 +413,7 @@ export function useRecordCreate(query: NewRecordQuery) {
     petRecords,
     inventory,
     locked,
+    typeLocked,
     petsLoading,
     candidatesLoading,
     saving,

@@ -12,7 +12,7 @@ const records = {
   uploadMedicalRecordAttachment: vi.fn(async () => undefined),
   deleteMedicalRecordAttachment: vi.fn(async () => undefined),
 }
-const appointment = {
+const appointment: Record<string, unknown> = {
   id: 'a1',
   status: 'COMPLETED',
   requestedAt: '2025-03-01T09:00:00',
@@ -104,6 +104,7 @@ async function enterInEveryField(wrapper: VueWrapper): Promise<string[]> {
 }
 
 beforeEach(() => {
+  appointment.services = [{ id: 's1', name: 'Khám tổng quát', category: 'CHECKUP' }]
   setActivePinia(createPinia())
   for (const call of Object.values(records)) call.mockClear()
 })
@@ -169,6 +170,37 @@ describe('Enter in a one-line field of the record editors', () => {
     await clickButton(wrapper, 'Lưu thay đổi')
     await flushPromises()
     expect(records.updateProviderMedicalRecord).toHaveBeenCalledTimes(1)
+    wrapper.unmount()
+  })
+})
+
+describe('a record started from an appointment', () => {
+  const typeField = (wrapper: VueWrapper) => wrapper.get('[data-testid="record-type"] button')
+
+  it('keeps the record type its service gives locked', async () => {
+    const wrapper = await shown('/records/new', RecordCreateScreen, { query: { customerId: 'c1', petId: 'p1', appointmentId: 'a1' } })
+    expect(typeField(wrapper).attributes('disabled')).toBeDefined()
+    expect(typeField(wrapper).text()).toBe('Khám bệnh')
+    wrapper.unmount()
+  })
+
+  it.each([
+    ['a transport service', [{ id: 's9', name: 'Đưa đón', category: 'TRANSPORT' }]],
+    ['no service', []],
+  ])('with %s lets the user choose the record type, and saves with it', async (_case, services) => {
+    appointment.services = services
+    const wrapper = await shown('/records/new', RecordCreateScreen, { query: { customerId: 'c1', petId: 'p1', appointmentId: 'a1' } })
+    expect(wrapper.get('[data-testid="record-customer"] button').attributes('disabled')).toBeDefined()
+    expect(typeField(wrapper).attributes('disabled')).toBeUndefined()
+    await typeField(wrapper).trigger('click')
+    const option = [...document.querySelectorAll<HTMLElement>('[role="option"]')].find((row) => row.textContent?.trim() === 'Khám tại nhà')
+    option?.click()
+    await flushPromises()
+    await fill(wrapper, 'input[name="record-title"]', 'Khám tại nhà')
+    for (const name of ['subjective', 'objective', 'assessment', 'plan']) await fill(wrapper, `textarea[name="record-${name}"]`, name)
+    await clickButton(wrapper, 'Lưu bệnh án')
+    await flushPromises()
+    expect(records.createProviderMedicalRecord).toHaveBeenCalledWith(expect.objectContaining({ type: 'HOME_VISIT', appointmentId: 'a1' }))
     wrapper.unmount()
   })
 })
