@@ -191,3 +191,30 @@ test('the booking popup works by keyboard alone and refuses a past time today', 
   await expect(popup).toBeHidden()
   await expect(add).toBeFocused()
 })
+
+test('a completed appointment in the past takes a new note without being moved', async ({ page }) => {
+  await signInFrom(page, '/appointments')
+  type Listed = { id: string; requestedAt: string; confirmedAt: string | null; providerNote: string | null }
+  const from = new Date(Date.now() - 60 * 86_400_000).toISOString()
+  const answer = await backend(page, 'GET', `/api/v1/appointments?status=COMPLETED&size=50&dateFrom=${encodeURIComponent(from)}&dateTo=${encodeURIComponent(new Date().toISOString())}`)
+  const today = new Date()
+  today.setHours(0, 0, 0, 0)
+  const completed = ((await answer.json()) as { items: Listed[] }).items.find((item) => new Date(item.confirmedAt ?? item.requestedAt) < today)
+  if (!completed) throw new Error('The seed has no completed appointment before today')
+
+  await page.goto(`/appointments/${completed.id}`)
+  await page.getByRole('button', { name: 'Sửa lịch hẹn' }).click()
+  const edit = page.getByRole('dialog', { name: 'Chỉnh sửa lịch hẹn' })
+  await edit.getByLabel('Ghi chú phòng khám').fill('Đã gọi hỏi thăm sau khám')
+  await edit.getByRole('button', { name: 'Lưu thay đổi' }).click()
+  await expect(snackbar(page, 'Đã cập nhật lịch hẹn')).toBeVisible()
+  await expect(edit).toBeHidden()
+  const saved = (await (await backend(page, 'GET', `/api/v1/appointments/${completed.id}`)).json()) as Listed
+  expect(saved).toMatchObject({ providerNote: 'Đã gọi hỏi thăm sau khám', requestedAt: completed.requestedAt, confirmedAt: completed.confirmedAt })
+
+  // Moving it to another past time is still refused.
+  await page.getByRole('button', { name: 'Sửa lịch hẹn' }).click()
+  await setTime(page, edit, 'Giờ hẹn', '08', '00')
+  await edit.getByRole('button', { name: 'Lưu thay đổi' }).click()
+  await expect(edit.getByText(/Ngày hẹn không được là ngày trong quá khứ|Giờ hẹn đã qua/)).toBeVisible()
+})

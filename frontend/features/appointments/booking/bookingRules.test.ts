@@ -4,12 +4,14 @@ import {
   adjustedTotal,
   adjustmentAmount,
   adjustmentFields,
+  editedStart,
   editRules,
   PAST_DATE_MESSAGE,
   PAST_TIME_MESSAGE,
   startOf,
   startTimeErrors,
   type EditState,
+  type StartErrors,
 } from './bookingRules'
 
 const open = (dayOfWeek: number): DaySchedule => ({ dayOfWeek, isClosed: false, openTime: '08:00:00', closeTime: '17:00', lunchStart: '12:00', lunchEnd: '13:00:00' })
@@ -99,5 +101,23 @@ describe('edit rules', () => {
     ['reordered services are no change', { isOwner: true, status: 'COMPLETED', initialStatus: 'COMPLETED', serviceIds: ['b', 'a'] }, { completedChange: false, reasonRequired: false }],
   ])('%s', (_name, change: Partial<EditState>, expected) => {
     expect(editRules({ ...base, ...change })).toMatchObject(expected)
+  })
+})
+
+describe('start in the edit popup', () => {
+  /** A completed appointment of Monday 10 March 2025, 09:30:20, edited on Wednesday 12 March. */
+  const past = new Date(2025, 2, 10, 9, 30, 20)
+
+  it.each<[string, Date, string, boolean, StartErrors]>([
+    ['left where it is: not checked, not moved', new Date(2025, 2, 10), '09:30', false, {}],
+    ['moved to another past time: refused', new Date(2025, 2, 10), '10:00', true, { date: PAST_DATE_MESSAGE }],
+    ['moved to earlier today: refused', new Date(2025, 2, 12), '09:00', true, { time: PAST_TIME_MESSAGE }],
+    ['moved into the future inside the hours', new Date(2025, 2, 13), '09:30', true, {}],
+    ['moved into the future outside the hours', new Date(2025, 2, 13), '18:00', true, { time: HOURS }],
+  ])('%s', (_case, date, time, moved, errors) => {
+    const result = editedStart(past, date, time, NOW, WEEK)
+    expect(result.moved).toBe(moved)
+    expect(result.errors).toEqual(errors)
+    expect(result.start).toEqual(startOf(date, time))
   })
 })

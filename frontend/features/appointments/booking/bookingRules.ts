@@ -40,6 +40,25 @@ export function startTimeErrors(start: Date, now: Date, schedule: WeekSchedule |
   return errors
 }
 
+/** The start chosen in the edit popup, and whether it moves the appointment. */
+export interface EditedStart {
+  start: Date
+  /** False while date and time still show the appointment's own start (to the minute). */
+  moved: boolean
+  errors: StartErrors
+}
+
+/**
+ * The edit popup's start: checked (not in the past, inside the working hours) only when the user
+ * moved it, so an appointment whose time has passed (a completed one, say) can still be re-noted
+ * or re-priced where it is.
+ */
+export function editedStart(initial: Date, date: Date, time: string, now: Date, schedule: WeekSchedule | null | undefined): EditedStart {
+  const start = startOf(date, time)
+  const moved = start.getTime() !== startOf(initial, timeText(initial)).getTime()
+  return { start, moved, errors: moved ? startTimeErrors(start, now, schedule) : {} }
+}
+
 export type AdjustmentMode = 'NONE' | 'SURCHARGE' | 'DISCOUNT'
 export type AdjustmentKind = 'AMOUNT' | 'PERCENT'
 
