@@ -45,20 +45,35 @@ export function dueDateForSending(due: Date): string {
 
 export type ReminderFieldErrors = Partial<Record<'petId' | 'title' | 'dueDate', string>>
 
-/** The refusals of the creation and edit forms; empty when the form may be sent. */
+const startOfDay = (day: Date) => new Date(day.getFullYear(), day.getMonth(), day.getDate())
+
+/**
+ * The refusals of the creation and edit forms; empty when the form may be sent. `storedDueDate`
+ * (edit form) is the reminder's own due date: left unchanged it stands even when it has passed.
+ */
 export function validateReminderForm(
   form: { petId?: string | null; title: string; dueDate: Date | null },
   now: Date,
   needsPet: boolean,
+  storedDueDate?: Date,
 ): ReminderFieldErrors {
   const errors: ReminderFieldErrors = {}
   if (needsPet && !form.petId) errors.petId = 'Vui lòng chọn thú cưng'
   if (form.title.trim() === '') errors.title = 'Vui lòng nhập nội dung nhắc'
   if (!form.dueDate) errors.dueDate = 'Vui lòng chọn ngày đến hạn'
-  else if (form.dueDate.getTime() < new Date(now.getFullYear(), now.getMonth(), now.getDate()).getTime()) {
+  else if (form.dueDate.getTime() === storedDueDate?.getTime()) {
+    // Untouched: an overdue reminder can still be renamed or re-noted.
+  } else if (form.dueDate.getTime() < startOfDay(now).getTime()) {
     errors.dueDate = 'Ngày đến hạn không được trước ngày hiện tại'
   }
   return errors
+}
+
+/** The due date offered for a suggestion: its own, or today when it has already passed. */
+export function offeredDueDate(suggestedDueDate: string, now: Date): Date {
+  const suggested = new Date(suggestedDueDate)
+  if (Number.isNaN(suggested.getTime()) || suggested.getTime() < startOfDay(now).getTime()) return startOfDay(now)
+  return suggested
 }
 
 /** "dd/mm/yyyy" in local time; "—" without a date. */

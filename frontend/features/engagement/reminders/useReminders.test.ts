@@ -86,6 +86,39 @@ describe('reminders screen', () => {
     expect(api.update).toHaveBeenCalledWith('r1', { title: 'Tiêm', dueDate: REMINDER.dueDate, ...notePart })
   })
 
+  it.each<[string, string, Date]>([
+    ['an overdue suggestion offers today', '2025-02-20T02:00:00.000Z', new Date(2025, 2, 12)],
+    ['a suggestion due later offers its own date', '2025-03-30T02:00:00.000Z', new Date('2025-03-30T02:00:00.000Z')],
+  ])('"Tạo nhắc": %s, and the reminder can be created', async (_case, suggestedDueDate, offered) => {
+    const api = fakeApi()
+    const screen = scope.run(() => useReminders(api, () => new Date(2025, 2, 12, 10)))!
+    await screen.createFromSuggestion({
+      petId: 'p1', petName: 'Lu', petSpecies: 'DOG', petAvatarUrl: null, customerName: 'An', type: 'VACCINE', typeLabel: 'Tiêm vaccine',
+      lastVisitDate: '2024-02-20T02:00:00.000Z', lastTitle: null, suggestedDueDate, daysUntilDue: -20, overdue: true,
+    })
+    expect(screen.creation.value.dueDate).toEqual(offered)
+    await screen.submitCreation()
+    expect(screen.creationErrors.value).toEqual({})
+    expect(api.create).toHaveBeenCalledTimes(1)
+  })
+
+  it.each<[string, Date | null, Record<string, string>, string | null]>([
+    ['left as it is, an overdue due date stands and is sent unchanged', null, {}, '2025-03-01T02:00:00.000Z'],
+    ['moved to another past day, it is refused', new Date(2025, 2, 2), { dueDate: 'Ngày đến hạn không được trước ngày hiện tại' }, null],
+    ['moved to today, it is sent at 09:00', new Date(2025, 2, 12), {}, new Date(2025, 2, 12, 9).toISOString()],
+  ])('editing an overdue reminder: its due date %s', async (_case, chosen, errors, sent) => {
+    const api = fakeApi()
+    const screen = scope.run(() => useReminders(api, () => new Date(2025, 2, 12, 10)))!
+    screen.openEdit({ ...REMINDER, dueDate: '2025-03-01T02:00:00.000Z' })
+    screen.edit.value.title = 'Tiêm nhắc lại'
+    if (chosen) screen.edit.value.dueDate = chosen
+    await nextTick()
+    await screen.submitEdit()
+    expect(screen.editErrors.value).toEqual(errors)
+    if (sent === null) expect(api.update).not.toHaveBeenCalled()
+    else expect(api.update).toHaveBeenCalledWith('r1', { title: 'Tiêm nhắc lại', dueDate: sent })
+  })
+
   it('replaces the sent row with the answer', async () => {
     const api = fakeApi()
     const screen = scope.run(() => useReminders(api))!

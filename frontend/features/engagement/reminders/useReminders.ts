@@ -4,7 +4,7 @@ import { usePersistedFilters } from '@core'
 import { ConfirmDialogService, SnackbarQueue } from '@ui'
 import { useReminderApi, type ReminderApi } from './reminderApi'
 import { reminderListQuery } from './reminderQuery'
-import { DEFAULT_COOLDOWN_HOURS, dueDateForSending, validateReminderForm, type ReminderFieldErrors } from './reminderRules'
+import { DEFAULT_COOLDOWN_HOURS, dueDateForSending, offeredDueDate, validateReminderForm, type ReminderFieldErrors } from './reminderRules'
 import type { PetOption, Reminder, ReminderSuggestion, ReminderSummary } from './reminderSchema'
 import { typeLabel } from './reminderLabels'
 import { formatDay } from './reminderRules'
@@ -159,7 +159,7 @@ export function useReminders(api: ReminderApi = useReminderApi(), now: () => Dat
       petId: suggestion.petId,
       type: suggestion.type,
       title: `${suggestion.typeLabel || typeLabel(suggestion.type)} (nhắc lại)`,
-      dueDate: new Date(suggestion.suggestedDueDate),
+      dueDate: offeredDueDate(suggestion.suggestedDueDate, now()),
       note: `Lần gần nhất: ${last}${suggestion.lastTitle ? ` · ${suggestion.lastTitle}` : ''}`,
       channels: ['PUSH'],
     }
@@ -211,14 +211,16 @@ export function useReminders(api: ReminderApi = useReminderApi(), now: () => Dat
     const target = editing.value
     const form = edit.value
     if (!target) return
-    editErrors.value = validateReminderForm(form, now(), false)
+    const storedDueDate = new Date(target.dueDate)
+    editErrors.value = validateReminderForm(form, now(), false, storedDueDate)
     if (Object.keys(editErrors.value).length > 0 || !form.dueDate) return
+    const dueDate = form.dueDate.getTime() === storedDueDate.getTime() ? target.dueDate : dueDateForSending(form.dueDate)
     saving.value = true
     let updated: Reminder
     try {
       const note = form.note.trim()
       const noteChanged = note !== (target.note ?? '').trim()
-      updated = await api.update(target.id, { title: form.title.trim(), dueDate: dueDateForSending(form.dueDate), ...(noteChanged ? { note } : {}) })
+      updated = await api.update(target.id, { title: form.title.trim(), dueDate, ...(noteChanged ? { note } : {}) })
     } catch (error) {
       console.error('Error updating reminder:', error)
       SnackbarQueue.error('Lưu thay đổi thất bại')
