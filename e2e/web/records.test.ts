@@ -249,6 +249,18 @@ test.describe('medical record editor', () => {
     await expect(page.getByLabel('Chẩn đoán / Tiêu đề', { exact: true })).toHaveValue('')
   })
 
+  test('a confirmed "Rời trang" discards the draft', async ({ page }) => {
+    await signInFrom(page, '/records/new')
+    await page.getByLabel('Chẩn đoán / Tiêu đề', { exact: true }).fill('Bỏ dở')
+    await expect.poll(() => storedTexts(page)).toContain('Bỏ dở')
+    await page.getByRole('button', { name: 'Quay lại', exact: true }).click()
+    await page.getByRole('dialog').getByRole('button', { name: 'Rời trang' }).click()
+    await expect(page).not.toHaveURL(/\/records\/new/)
+    expect(await storedTexts(page)).not.toContain('Bỏ dở')
+    await page.goto('/records/new')
+    await expect(page.getByLabel('Chẩn đoán / Tiêu đề', { exact: true })).toHaveValue('')
+  })
+
   test('refuses a corrupt and a too large picture with a message and keeps the rest of the form', async ({ page }) => {
     await signInFrom(page, '/records/new')
     await page.getByLabel('Chẩn đoán / Tiêu đề', { exact: true }).fill('Ảnh lỗi')
