@@ -76,19 +76,19 @@ export function useCareGuides(api: CareGuideApi = useCareGuideApi(), shrink: (fi
 
   const shown = computed(() => (tab.value === 'ALL' ? guides.value : guides.value.filter((guide) => guide.status === tab.value)))
 
-  let listRequest = 0
+  const listLoads = latestRequest()
   async function load(): Promise<void> {
-    const ticket = ++listRequest
+    const isCurrent = listLoads.begin()
     loading.value = true
     try {
       const answer = await api.list()
-      if (ticket === listRequest) guides.value = answer
+      if (isCurrent()) guides.value = answer
     } catch (error) {
-      if (ticket !== listRequest) return
+      if (!isCurrent()) return
       console.error('Load care guides failed:', error)
       SnackbarQueue.error('Không tải được danh sách cẩm nang')
     } finally {
-      if (ticket === listRequest) loading.value = false
+      if (isCurrent()) loading.value = false
     }
   }
 
