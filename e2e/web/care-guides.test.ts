@@ -105,6 +105,36 @@ test.describe('care guides', () => {
     expect(dialogs).toEqual([])
   })
 
+  test('a guide keeps its image, its links and its HTML through the editor', async ({ page }) => {
+    await openScreen(page)
+    const content = 'Mở đầu\n\n![Bé tắm](https://example.com/be-tam.png "Ảnh")\n\nXem [hướng dẫn](https://example.com/huong-dan) và <b>lưu ý</b> <span style="color:red">đỏ</span>'
+    await backendCall(page, 'POST', '/api/v1/care-guides', {
+      title: 'Bài có ảnh và liên kết',
+      summary: '',
+      content,
+      species: 'ALL',
+      ageStage: 'ALL',
+      category: 'GENERAL',
+      readMinutes: 2,
+    })
+    await page.reload()
+    await card(page, 'Bài có ảnh và liên kết').getByRole('button', { name: 'Sửa' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Sửa bài cẩm nang' })
+    await editorArea(page).getByText('Mở đầu').click()
+    await page.keyboard.press('End')
+    await page.keyboard.type('!')
+    await dialog.getByRole('button', { name: 'Lưu', exact: true }).click()
+    await expect(snackbar(page, 'Đã lưu bài viết')).toBeVisible()
+
+    const saved = await guideTitled(page, 'Bài có ảnh và liên kết')
+    expect(saved.content).toBe(content.replace('Mở đầu', 'Mở đầu!'))
+    await card(page, 'Bài có ảnh và liên kết').getByRole('button', { name: 'Sửa' }).click()
+    await expect(editorArea(page).locator('img[src="https://example.com/be-tam.png"]')).toBeVisible()
+    await expect(editorArea(page).locator('[data-markdown-link="https://example.com/huong-dan"]')).toHaveText('hướng dẫn')
+    await expect(editorArea(page)).toContainText('<b>lưu ý</b> <span style="color:red">đỏ</span>')
+    await expect(editorArea(page).locator('a, b, span[style]')).toHaveCount(0)
+  })
+
   test('works by keyboard alone, the editor included', async ({ page }) => {
     await openScreen(page)
     const write = page.getByRole('button', { name: 'Viết mới' })
@@ -144,7 +174,7 @@ test.describe('care guides', () => {
     await page.keyboard.press('Enter')
     await expect(snackbar(page, 'Đã tạo bài viết')).toBeVisible()
     const saved = await guideTitled(page, 'Bài viết bằng bàn phím')
-    expect(saved.content).toBe('## Ý chính\n\n**đậm**\\\ndòng sau')
+    expect(saved.content).toBe('## Ý chính\n\n**đậm**\ndòng sau')
     await expect(write).toBeFocused()
   })
 })

@@ -94,3 +94,66 @@ describe('AppRichEditor', () => {
     expect(view.find('[data-tool="h2"]').attributes('aria-pressed')).toBe('true')
   })
 })
+
+const AI_DRAFT = [
+  '## Chế độ dinh dưỡng',
+  '',
+  'Bài viết trả lời câu hỏi: *chó con mới cai sữa ăn gì?*.',
+  '',
+  '- Chia khẩu phần theo cân nặng và độ tuổi',
+  '- Tránh hành, tỏi, sô-cô-la và xương gà',
+  '- Đổi thức ăn từ từ trong 7 ngày',
+  '',
+  '### Khi nào cần đưa bé đến phòng khám',
+  '',
+  '1. Bé bỏ ăn, nôn hoặc tiêu chảy kéo dài',
+  '2. Bé mệt, thở gấp hoặc sốt',
+  '',
+  '> Mỗi bé một khác: hãy hỏi bác sĩ của phòng khám khi còn băn khoăn.',
+].join('\n')
+
+describe('AppRichEditor Markdown round trip', () => {
+  it.each([
+    ['headings', '# Một\n\n## Hai\n\n### Ba\n\nĐoạn văn'],
+    ['lists', '- Nước sạch\n- Ăn đúng giờ\n  - Sáng\n  - Tối\n\n3. Ba\n4. Bốn'],
+    ['links with addresses and titles', 'Xem [hướng dẫn](https://example.com/a_b?x=1&y=2 "Tiêu đề") và [trang chủ](https://clinora.vn/).'],
+    ['images', '![Chó con](https://example.com/cho.png "Ảnh bìa")\n\nẢnh lạ: ![x](/relative.png)'],
+    ['code', 'Dùng `npm ci` nhé\n\n```js\nif (a < b && c > d) {}\n```'],
+    ['tables', 'Lịch tiêm:\n\n| Tuổi | Mũi |\n| --- | :-: |\n| 6–8 tuần | **5 bệnh** |\n| 12 tuần | Dại |\n\nHết.'],
+    ['tables in a quote', '> | a | b |\n> | - | - |\n> | 1 | 2 |'],
+    ['raw HTML blocks', '<div align="center">\n<b>Đậm</b> & <i>nghiêng</i>\n</div>'],
+    ['raw inline HTML', 'Xin <span style="color:red">chào</span> <img src=x onerror=alert(1)> <script>alert(1)</script>'],
+    ['quotes, rules and strike-through', '> Trích dẫn\n\n---\n\n~~gạch~~ và **đậm** và *nghiêng*'],
+    ['line breaks', 'dòng một\ndòng hai'],
+    ['a seeded guide', '## Các mũi cơ bản\n\n- 6–8 tuần: mũi 5 bệnh lần 1\n- 10–12 tuần: mũi 5 bệnh lần 2\n- 12 tuần trở lên: phòng dại\n\nSau khi tiêm, **theo dõi bé 30 phút** tại phòng khám.'],
+    ['an AI draft', AI_DRAFT],
+  ])('keeps %s as written', async (_name, markdown) => {
+    const { editor } = await mountEditor(markdown)
+    expect((editor.storage as unknown as { markdown: { getMarkdown: () => string } }).markdown.getMarkdown()).toBe(markdown)
+  })
+
+  it('keeps the image, the link and the HTML when one character is typed', async () => {
+    const markdown = 'Chăm sóc bé\n\n![Bé](https://example.com/be.png)\n\nXem [bài](https://example.com/bai) và <b>lưu ý</b>'
+    const { wrapper: view, editor } = await mountEditor(markdown)
+    editor.commands.setTextSelection(1)
+    type(editor, 'X')
+    expect(emitted(view).at(-1)).toBe(`X${markdown}`)
+  })
+
+  it('never loads a picture from an address that is not one', async () => {
+    const { wrapper: view } = await mountEditor('![x](https://example.com/a.png) ![y](/b.png)')
+    const sources = [...view.find('.ProseMirror').element.querySelectorAll('img[src]')].map((image) => image.getAttribute('src'))
+    expect(sources).toEqual(['https://example.com/a.png'])
+    expect(view.find('.ProseMirror a').exists()).toBe(false)
+  })
+})
+
+describe('AppRichEditor line starts', () => {
+  it('escapes a list sign typed after a hard break, so the line stays text', async () => {
+    const { wrapper: view, editor } = await mountEditor('a')
+    editor.commands.setTextSelection(2)
+    editor.commands.setHardBreak()
+    type(editor, '- b')
+    expect(emitted(view).at(-1)).toBe('a\n\\- b')
+  })
+})
