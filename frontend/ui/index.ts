@@ -47,5 +47,7 @@ export { APP_FORM_KEY, type FormContext, type FormFieldBinding } from './utils/f
 export { foldText, matchesFolded } from './utils/textFold'
 export { latestRequest, type StillCurrent } from './utils/latestRequest'
 export { formatCurrencyDisplay, parseCurrencyInput } from './utils/currencyMask'
+export { NUMBER_MESSAGES, readAmountInput, readNumberInput, type AmountRule, type NumberReading, type NumberRule } from './utils/numberInput'
+export { isPictureAddress, pictureAddress } from './utils/pictureAddress'
 export { DEFAULT_UI_TEXTS, UI_TEXTS_KEY, useUiTexts, type UiTexts } from './texts/uiTexts'
 export type * from './types'

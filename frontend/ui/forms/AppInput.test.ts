@@ -32,6 +32,19 @@ describe('AppInput', () => {
     wrapper.unmount()
   })
 
+  describe('number type', () => {
+    it.each(['1e309', '-3', '12,5', 'abc'])('hands %j over exactly as typed, so the screen can refuse it', async (typed) => {
+      const wrapper = mountInput({ type: 'number', modelValue: '' })
+      const input = wrapper.get('input').element
+      typeInto(input, typed)
+      await wrapper.vm.$nextTick()
+      expect(wrapper.emitted('update:modelValue')?.at(-1)).toEqual([typed])
+      expect(input.value).toBe(typed)
+      expect(input.getAttribute('inputmode')).toBe('decimal')
+      wrapper.unmount()
+    })
+  })
+
   describe('currency format', () => {
     it('shows 1500000 grouped, forced to a numeric text field', () => {
       const wrapper = mountInput({ format: 'currency', type: 'number', modelValue: '1500000' })
@@ -41,13 +54,13 @@ describe('AppInput', () => {
       wrapper.unmount()
     })
 
-    it('ignores a typed letter and keeps the field as it was', async () => {
+    it.each(['1.500.000x', '-500', '1e309'])('keeps %j as typed rather than turning it into another amount', async (typed) => {
       const wrapper = mountInput({ format: 'currency', modelValue: '1500000' })
       const input = wrapper.get('input').element as HTMLInputElement
-      typeInto(input, '1.500.000x')
+      typeInto(input, typed)
       await wrapper.vm.$nextTick()
-      expect(wrapper.props('modelValue')).toBe('1500000')
-      expect(input.value).toBe('1.500.000')
+      expect(wrapper.props('modelValue')).toBe(typed)
+      expect(input.value).toBe(typed)
       wrapper.unmount()
     })
 

@@ -71,6 +71,10 @@ describe('pet rules', () => {
     ['a weight of 0', { weightKg: '0' }, { weightKg: 'Vui lòng nhập cân nặng hợp lệ' }],
     ['a weight of −2', { weightKg: '-2' }, { weightKg: 'Vui lòng nhập cân nặng hợp lệ' }],
     ['a weight that is no number', { weightKg: '4,5kg' }, { weightKg: 'Vui lòng nhập cân nặng hợp lệ' }],
+    ['a weight of 1e21', { weightKg: '1e21' }, { weightKg: 'Vui lòng nhập cân nặng hợp lệ' }],
+    ['a weight of 1e-7', { weightKg: '1e-7' }, { weightKg: 'Vui lòng nhập cân nặng hợp lệ' }],
+    ['a weight of 1 000 000 000 000 000 000 000', { weightKg: '1000000000000000000000' }, { weightKg: 'Cân nặng tối đa 200 kg' }],
+    ['a weight of 0.0000001', { weightKg: '0.0000001' }, { weightKg: 'Chỉ nhận tối đa 2 chữ số sau dấu phẩy' }],
     ['an empty pet', emptyPetForm(), {
       name: 'Vui lòng nhập tên thú cưng',
       species: 'Vui lòng chọn loài',

@@ -1,3 +1,4 @@
+import { NUMBER_MESSAGES, readNumberInput, type NumberRule } from '@ui'
 import type { NewCustomerBody, NewPetBody } from '../api/customerRecords'
 
 /** The pet fields of the registration and add-pet forms, as typed. */
@@ -39,12 +40,21 @@ export const PHONE_PATTERN = /^[+]?[0-9\s-]{8,20}$/
 /** No leading dot, no two dots in a row, a local part ending in a letter, digit, _, + or -, dotted domain labels, a top-level label of two letters or more. */
 export const EMAIL_PATTERN = /^(?!\.)(?!.*\.\.)([A-Za-z0-9_'+\-.]*)[A-Za-z0-9_+-]@([A-Za-z0-9][A-Za-z0-9-]*\.)+[A-Za-z]{2,}$/
 
-/** The weight as a number, or undefined when it is empty, not a number or not above 0. */
+/** A pet's weight in kilograms: from 10 grams up to 200 kilograms, to the tens of grams. */
+export const PET_WEIGHT: NumberRule = { min: 0.01, max: 200, decimals: 2 }
+export const WEIGHT_REQUIRED = 'Vui lòng nhập cân nặng hợp lệ'
+export const WEIGHT_TOO_LARGE = `Cân nặng tối đa ${PET_WEIGHT.max} kg`
+
+/** The weight as a number, or undefined when it is empty or not a weight a pet can have. */
 export function parseWeight(text: string): number | undefined {
-  const trimmed = text.trim()
-  if (trimmed === '') return undefined
-  const weight = Number(trimmed)
-  return Number.isFinite(weight) && weight > 0 ? weight : undefined
+  return readNumberInput(text, PET_WEIGHT).value ?? undefined
+}
+
+function weightError(text: string): string | undefined {
+  const reading = readNumberInput(text, { min: -Number.MAX_VALUE, max: Number.MAX_VALUE, decimals: PET_WEIGHT.decimals ?? 0 })
+  if (reading.error !== undefined) return reading.error === NUMBER_MESSAGES.notNumber ? WEIGHT_REQUIRED : reading.error
+  if (reading.value === null || reading.value <= 0) return WEIGHT_REQUIRED
+  return reading.value > PET_WEIGHT.max ? WEIGHT_TOO_LARGE : undefined
 }
 
 export function validateCustomer(form: CustomerForm): CustomerErrors {
@@ -65,7 +75,8 @@ export function validatePet(pet: PetForm): PetErrors {
   if (pet.species.trim() === '') errors.species = 'Vui lòng chọn loài'
   if (pet.gender === '') errors.gender = 'Vui lòng chọn giới tính'
   if (pet.dob === null || Number.isNaN(pet.dob.getTime())) errors.dob = 'Vui lòng chọn ngày sinh'
-  if (parseWeight(pet.weightKg) === undefined) errors.weightKg = 'Vui lòng nhập cân nặng hợp lệ'
+  const weight = weightError(pet.weightKg)
+  if (weight) errors.weightKg = weight
   return errors
 }
 

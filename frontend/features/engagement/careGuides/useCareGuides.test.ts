@@ -63,6 +63,24 @@ describe('saving an article', () => {
     expect(api.create).toHaveBeenCalledWith(expect.objectContaining({ title: '  Mèo con  ', readMinutes: 7, species: 'ALL', category: 'GENERAL' }))
   })
 
+  it.each([['1e309', 'Vui lòng nhập một số hợp lệ'], ['0', 'Vui lòng nhập số từ 1 đến 30'], ['2.5', 'Vui lòng nhập số nguyên'], ['99', 'Vui lòng nhập số từ 1 đến 30']])(
+    'refuses %j reading minutes under the field and sends nothing',
+    async (minutes, message) => {
+      const api = fakeApi()
+      const screen = useCareGuides(api as never, shrinkSame)
+      screen.startNew()
+      screen.form.value.title = 'Bài mới'
+      screen.form.value.readMinutes = minutes
+      expect(screen.minutesError.value).toBe(message)
+      await screen.save()
+      expect(api.create).not.toHaveBeenCalled()
+      screen.form.value.readMinutes = ' 12 '
+      expect(screen.minutesError.value).toBeUndefined()
+      await screen.save()
+      expect(api.create).toHaveBeenCalledWith(expect.objectContaining({ readMinutes: 12 }))
+    },
+  )
+
   it('keeps the editor open with its input when saving fails', async () => {
     const api = fakeApi()
     api.create.mockRejectedValue(new Error('down'))

@@ -1,5 +1,5 @@
 import { computed, ref } from 'vue'
-import { SnackbarQueue, compressImage, latestRequest } from '@ui'
+import { SnackbarQueue, compressImage, latestRequest, readNumberInput, type NumberRule } from '@ui'
 import { useCareGuideApi, type AiDraftRequest, type CareGuideApi, type CareGuideSaveBody } from './careGuideApi'
 import type { StatusTab } from './careGuideLabels'
 import type { CareGuide } from './careGuideSchema'
@@ -35,10 +35,15 @@ export function failureStatus(error: unknown): number | undefined {
   return undefined
 }
 
+/** Reading time a guide may state, in whole minutes. */
+export const READ_MINUTES: NumberRule = { min: 1, max: 30 }
+
+/** Why the typed reading time cannot be sent, if it cannot. */
+export const readMinutesError = (form: GuideForm): string | undefined => readNumberInput(form.readMinutes, READ_MINUTES).error
+
 /** The save body of the form: the title as typed, the cover reference only when it changes the cover. */
 export function saveBody(form: GuideForm): CareGuideSaveBody {
-  const entered = String(form.readMinutes).trim()
-  const minutes = entered === '' ? null : Number(entered)
+  const minutes = readNumberInput(form.readMinutes, READ_MINUTES).value ?? null
   return {
     title: form.title,
     summary: form.summary,
@@ -46,7 +51,7 @@ export function saveBody(form: GuideForm): CareGuideSaveBody {
     species: form.species,
     ageStage: form.ageStage,
     category: form.category,
-    readMinutes: minutes !== null && Number.isFinite(minutes) ? minutes : null,
+    readMinutes: minutes,
     ...(form.coverRef === null ? {} : { coverImageRef: form.coverRef }),
   }
 }
@@ -161,11 +166,14 @@ export function useCareGuides(api: CareGuideApi = useCareGuideApi(), shrink: (fi
     coverPreview.value = ''
   }
 
+  const minutesError = computed(() => readMinutesError(form.value))
+
   async function save(): Promise<void> {
     if (form.value.title.trim() === '') {
       SnackbarQueue.error('Vui lòng nhập tiêu đề')
       return
     }
+    if (minutesError.value !== undefined) return
     const body = saveBody(form.value)
     const id = editingId.value
     saving.value = true
@@ -268,7 +276,7 @@ export function useCareGuides(api: CareGuideApi = useCareGuideApi(), shrink: (fi
   }
 
   return {
-    guides, shown, loading, tab, togglingId, editorOpen, editingId, form, coverPreview, saving, uploading,
+    guides, shown, loading, tab, togglingId, editorOpen, editingId, form, coverPreview, saving, uploading, minutesError,
     aiOpen, aiForm, drafting, generatingDaily, deleting, deleteOpen, removing,
     load, startNew, startEdit, uploadCover, removeCover, save, startAi, draftWithAi, generateDaily, togglePublished,
     askDelete, confirmDelete,

@@ -2,7 +2,10 @@ import { afterEach, describe, expect, it, vi } from 'vitest'
 import {
   checkMedicineTimes,
   existingLinesChanged,
+  lineNumberErrors,
+  LINE_NUMBERS_SUMMARY,
   newMedicineRow,
+  newPurchaseRow,
   priceForChosenName,
   REPEATED_TIME,
   rowAmount,
@@ -58,6 +61,7 @@ const createForm = (fields: Partial<CreateFormInput>): CreateFormInput => ({
   recordType: 'CHECKUP',
   appointmentId: null,
   title: 'Khám',
+  weight: '',
   linkMode: 'new',
   linkRecordId: null,
   subjective: 'S',
@@ -84,6 +88,33 @@ describe('creation screen validation', () => {
     expect(validateCreate(createForm({}), [medicine({ name: 'A', timesOfDay: ['08:00', '08:00'] })])).toEqual({
       medicines: 'Có giờ uống thuốc bị trùng, vui lòng kiểm tra lại',
     })
+  })
+})
+
+describe('line numbers', () => {
+  it.each<[string, Partial<MedicineRow>, Record<string, string>]>([
+    ['a complete line', { durationDays: '5', quantity: '2', unitPrice: '50000' }, {}],
+    ['empty optional numbers', { durationDays: '', quantity: '', unitPrice: '' }, {}],
+    ['a decimal comma', { quantity: '0,5' }, {}],
+    ['a negative quantity', { quantity: '-3' }, { quantity: 'Số lượng phải lớn hơn 0' }],
+    ['a zero quantity', { quantity: '0' }, { quantity: 'Số lượng phải lớn hơn 0' }],
+    ['a tiny quantity', { quantity: '0.0000001' }, { quantity: 'Chỉ nhận tối đa 2 chữ số sau dấu phẩy' }],
+    ['an overflowing duration', { durationDays: '1e309' }, { durationDays: 'Vui lòng nhập một số hợp lệ' }],
+    ['half a day', { durationDays: '2.5' }, { durationDays: 'Vui lòng nhập số nguyên' }],
+    ['a year and more', { durationDays: '400' }, { durationDays: 'Vui lòng nhập số từ 1 đến 365' }],
+    ['a negative price', { unitPrice: '-500' }, { unitPrice: 'Số tiền không được âm' }],
+    ['an overflowing price', { unitPrice: '1e309' }, { unitPrice: 'Số tiền không hợp lệ: chỉ nhập chữ số' }],
+  ])('%s', (_case, fields, expected) => {
+    expect(lineNumberErrors(medicine(fields))).toEqual(expected)
+  })
+
+  it('refuses saving while a medicine, a purchase or the weight cannot be read', () => {
+    expect(validateCreate(createForm({}), [medicine({ name: 'A', quantity: '-3' })])).toEqual({ medicines: LINE_NUMBERS_SUMMARY })
+    expect(validateCreate(createForm({}), [], [{ ...newPurchaseRow(), itemName: 'Pate', unitPrice: '-500' }])).toEqual({ purchases: LINE_NUMBERS_SUMMARY })
+    expect(validateCreate(createForm({ weight: '1e21' }), [])).toEqual({ weight: 'Vui lòng nhập một số hợp lệ' })
+    expect(validateCreate(createForm({ weight: '250' }), [])).toEqual({ weight: 'Vui lòng nhập số từ 0,01 đến 200' })
+    expect(validateCreate(createForm({ weight: '1e-7' }), [])).toEqual({ weight: 'Vui lòng nhập một số hợp lệ' })
+    expect(validateCreate(createForm({ weight: '4,5' }), [])).toEqual({})
   })
 })
 

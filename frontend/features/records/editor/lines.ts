@@ -10,6 +10,7 @@ import {
   type SupplyInput,
   type SupplyLine,
 } from '../model'
+import { readAmountInput, readNumberInput, type NumberRule } from '@ui'
 import { sellingPriceOf } from '../shared/choices'
 
 /** A medicine card of the editors: its typed texts, a key for the list and one error per time. */
@@ -81,6 +82,43 @@ export function checkMedicineTimes(rows: MedicineRow[]): boolean {
   }
   return repeated
 }
+
+/** Limits of the numbers of a medicine or purchase line. */
+export const LINE_LIMITS = {
+  durationDays: { min: 1, max: 365 },
+  quantity: { min: 0.01, max: 1_000_000, decimals: 2 },
+  unitPrice: { max: 1_000_000_000 },
+} as const satisfies Record<string, NumberRule | { max: number }>
+/** Limits of the weight typed on a record, in kilograms. */
+export const WEIGHT_LIMITS: NumberRule = { min: 0.01, max: 200, decimals: 2 }
+
+export const LINE_NUMBERS_SUMMARY = 'Có số liệu chưa hợp lệ, vui lòng kiểm tra lại các ô được đánh dấu'
+export const QUANTITY_NOT_POSITIVE = 'Số lượng phải lớn hơn 0'
+
+export type LineNumberErrors = Partial<Record<'durationDays' | 'quantity' | 'unitPrice', string>>
+
+/**
+ * Why a line's numbers cannot be sent, per field: a quantity of "-3" or a price of "1e309" is
+ * refused with a message rather than silently left out of the record.
+ */
+export function lineNumberErrors(row: Pick<MedicationInput, 'quantity' | 'unitPrice'> & Partial<Pick<MedicationInput, 'durationDays'>>): LineNumberErrors {
+  const errors: LineNumberErrors = {}
+  if (row.durationDays !== undefined) {
+    const days = readNumberInput(row.durationDays, LINE_LIMITS.durationDays)
+    if (days.error !== undefined) errors.durationDays = days.error
+  }
+  const quantity = readNumberInput(row.quantity, LINE_LIMITS.quantity)
+  if (quantity.error !== undefined) {
+    const negative = /^\s*-/.test(row.quantity) || /^\s*[+-]?0+([.,]0*)?\s*$/.test(row.quantity)
+    errors.quantity = negative ? QUANTITY_NOT_POSITIVE : quantity.error
+  }
+  const price = readAmountInput(row.unitPrice, LINE_LIMITS.unitPrice)
+  if (price.error !== undefined) errors.unitPrice = price.error
+  return errors
+}
+
+export const hasLineNumberErrors = (rows: readonly Parameters<typeof lineNumberErrors>[0][]): boolean =>
+  rows.some((row) => Object.keys(lineNumberErrors(row)).length > 0)
 
 export function rowAmount(row: Pick<MedicationInput, 'unitPrice' | 'quantity'>): number {
   return lineAmount(readPrice(row.unitPrice), readNumber(row.quantity))

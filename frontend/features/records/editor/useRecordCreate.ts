@@ -218,6 +218,7 @@ export function useRecordCreate(query: NewRecordQuery) {
     ['pet', () => form.petId],
     ['recordType', () => form.recordType],
     ['title', () => form.title],
+    ['weight', () => form.weight],
     ['subjective', () => form.subjective],
     ['objective', () => form.objective],
     ['assessment', () => form.assessment],
@@ -357,7 +358,7 @@ export function useRecordCreate(query: NewRecordQuery) {
 
   async function save(): Promise<void> {
     if (saving.value) return
-    errors.value = validateCreate(form, medicines.value)
+    errors.value = validateCreate(form, medicines.value, purchases.value)
     if (hasErrors(errors.value)) return
     saving.value = true
     try {

@@ -256,7 +256,7 @@ export function useRecordEdit(recordId: string) {
     const entry = visit.value
     if (saving.value) return
     const changed = linesChanged.value
-    errors.value = validateEdit(form, medicines.value, changed, form.reason)
+    errors.value = validateEdit(form, medicines.value, changed, form.reason, purchases.value)
     if (hasErrors(errors.value) || !entry) return
     saving.value = true
     try {

@@ -1,6 +1,19 @@
-import { checkMedicineTimes, REPEATED_TIMES_SUMMARY, type MedicineRow } from './lines'
+import { readNumberInput } from '@ui'
+import { checkMedicineTimes, hasLineNumberErrors, LINE_NUMBERS_SUMMARY, REPEATED_TIMES_SUMMARY, WEIGHT_LIMITS, type MedicineRow, type PurchaseRow } from './lines'
 
-export type FieldKey = 'customer' | 'pet' | 'recordType' | 'title' | 'subjective' | 'objective' | 'assessment' | 'plan' | 'medicines' | 'reason'
+export type FieldKey =
+  | 'customer'
+  | 'pet'
+  | 'recordType'
+  | 'title'
+  | 'weight'
+  | 'subjective'
+  | 'objective'
+  | 'assessment'
+  | 'plan'
+  | 'medicines'
+  | 'purchases'
+  | 'reason'
 export type FieldErrors = Partial<Record<FieldKey, string>>
 
 export interface SoapTexts {
@@ -28,8 +41,12 @@ function soapErrors(soap: SoapTexts): FieldErrors {
   return errors
 }
 
-function medicineErrors(rows: MedicineRow[]): FieldErrors {
-  return checkMedicineTimes(rows) ? { medicines: REPEATED_TIMES_SUMMARY } : {}
+function lineErrors(medicines: MedicineRow[], purchases: readonly PurchaseRow[]): FieldErrors {
+  const errors: FieldErrors = {}
+  if (checkMedicineTimes(medicines)) errors.medicines = REPEATED_TIMES_SUMMARY
+  else if (hasLineNumberErrors(medicines)) errors.medicines = LINE_NUMBERS_SUMMARY
+  if (hasLineNumberErrors(purchases)) errors.purchases = LINE_NUMBERS_SUMMARY
+  return errors
 }
 
 export interface CreateFormInput extends SoapTexts {
@@ -38,6 +55,7 @@ export interface CreateFormInput extends SoapTexts {
   recordType: string | null
   appointmentId: string | null
   title: string
+  weight: string
   linkMode: 'new' | 'existing'
   linkRecordId: string | null
 }
@@ -45,11 +63,13 @@ export interface CreateFormInput extends SoapTexts {
 export const LINKED_VISIT_NEEDS_APPOINTMENT = 'Chọn "Lịch hẹn liên quan" là buổi khám lần này để gắn vào hồ sơ'
 
 /** The creation screen's messages, the first applicable one per field. */
-export function validateCreate(form: CreateFormInput, medicines: MedicineRow[]): FieldErrors {
+export function validateCreate(form: CreateFormInput, medicines: MedicineRow[], purchases: readonly PurchaseRow[] = []): FieldErrors {
   const errors: FieldErrors = {}
   if (!form.customerId) errors.customer = 'Vui lòng chọn khách hàng'
   if (!form.petId) errors.pet = 'Vui lòng chọn thú cưng'
-  Object.assign(errors, medicineErrors(medicines))
+  const weight = readNumberInput(form.weight, WEIGHT_LIMITS)
+  if (weight.error !== undefined) errors.weight = weight.error
+  Object.assign(errors, lineErrors(medicines, purchases))
   if (form.linkMode === 'existing' && form.linkRecordId) {
     if (!form.appointmentId) errors.recordType = LINKED_VISIT_NEEDS_APPOINTMENT
     if (empty(form.title)) errors.title = 'Vui lòng nhập chẩn đoán / tiêu đề'
@@ -63,8 +83,14 @@ export function validateCreate(form: CreateFormInput, medicines: MedicineRow[]):
 export const REASON_REQUIRED = 'Vui lòng nhập lý do khi sửa/xoá thuốc hoặc đồ cần mua đã có sẵn'
 
 /** The editing screen's messages: the SOAP texts, the medicine times and the reason for changed lines. */
-export function validateEdit(soap: SoapTexts, medicines: MedicineRow[], existingChanged: boolean, reason: string): FieldErrors {
-  const errors: FieldErrors = { ...soapErrors(soap), ...medicineErrors(medicines) }
+export function validateEdit(
+  soap: SoapTexts,
+  medicines: MedicineRow[],
+  existingChanged: boolean,
+  reason: string,
+  purchases: readonly PurchaseRow[] = [],
+): FieldErrors {
+  const errors: FieldErrors = { ...soapErrors(soap), ...lineErrors(medicines, purchases) }
   if (existingChanged && empty(reason)) errors.reason = REASON_REQUIRED
   return errors
 }

@@ -1,3 +1,4 @@
+import { NUMBER_MESSAGES, readAmountInput, readNumberInput } from '@ui'
 import type { AdjustmentReason, InventoryItem, Supplier } from './inventory'
 
 /**
@@ -21,27 +22,39 @@ export const INVENTORY_MESSAGES = {
   expiry: 'Hạn dùng không được trước ngày nhập',
 } as const
 
-/** A number as typed ("1.5" or "1,5"); null when empty, NaN for anything else. */
-export function parseNumber(text: string): number | null {
-  const trimmed = text.trim()
-  if (trimmed === '') return null
-  if (!/^-?\d+([.,]\d+)?$/.test(trimmed)) return Number.NaN
-  return Number(trimmed.replace(',', '.'))
+/** Quantities and thresholds are kept to hundredths: 0,25 hộp is a quantity, 0,0000001 is a slip. */
+const QUANTITY_DECIMALS = 2
+
+/**
+ * A quantity or threshold as typed ("1.5" or "1,5"): null when empty, NaN when it is not a number,
+ * and the shared message when it has more decimals than a stock figure can hold.
+ */
+function readQuantity(text: string): { value: number | null; decimalsError?: string } {
+  const reading = readNumberInput(text, { min: -Number.MAX_VALUE, max: Number.MAX_VALUE, decimals: QUANTITY_DECIMALS })
+  if (reading.error === undefined) return { value: reading.value }
+  return reading.error === NUMBER_MESSAGES.notNumber ? { value: Number.NaN } : { value: Number.NaN, decimalsError: reading.error }
 }
 
 function quantityError(text: string): string | undefined {
-  const quantity = parseNumber(text)
+  const { value: quantity, decimalsError } = readQuantity(text)
+  if (decimalsError) return decimalsError
   if (quantity === null || Number.isNaN(quantity) || quantity <= 0) return INVENTORY_MESSAGES.quantity
   if (quantity > MAX_QUANTITY) return INVENTORY_MESSAGES.quantityTooLarge
   return undefined
 }
 
-/** An amount field: empty allowed when `optional`, else 0 up to MAX_AMOUNT. */
+/** An amount field in whole đồng: empty allowed when `optional`, else 0 up to MAX_AMOUNT. */
 function amountError(text: string, message: string, optional: boolean): string | undefined {
-  const amount = parseNumber(text)
-  if (amount === null) return optional ? undefined : message
-  if (Number.isNaN(amount) || amount < 0 || amount > MAX_AMOUNT) return message
+  const reading = readAmountInput(text, { max: MAX_AMOUNT })
+  if (reading.error !== undefined) return message
+  if (reading.value === null && !optional) return message
   return undefined
+}
+
+const amountOf = (text: string): number | null => readAmountInput(text, { max: MAX_AMOUNT }).value ?? null
+const quantityOf = (text: string): number | null => {
+  const { value } = readQuantity(text)
+  return value === null || Number.isNaN(value) ? null : value
 }
 
 // ---------------------------------------------------------------- items
@@ -81,8 +94,9 @@ export function validateItemForm(form: ItemForm): ItemFormErrors {
   const errors: ItemFormErrors = {}
   if (form.name.trim() === '') errors.name = INVENTORY_MESSAGES.name
   if (form.unit.trim() === '') errors.unit = INVENTORY_MESSAGES.unit
-  const threshold = parseNumber(form.reorderThreshold)
-  if (threshold !== null && (Number.isNaN(threshold) || threshold < 0 || threshold > MAX_QUANTITY)) {
+  const { value: threshold, decimalsError } = readQuantity(form.reorderThreshold)
+  if (decimalsError) errors.reorderThreshold = decimalsError
+  else if (threshold !== null && (Number.isNaN(threshold) || threshold < 0 || threshold > MAX_QUANTITY)) {
     errors.reorderThreshold = INVENTORY_MESSAGES.threshold
   }
   const price = amountError(form.sellingPrice, INVENTORY_MESSAGES.sellingPrice, true)
@@ -100,9 +114,9 @@ export function itemBody(form: ItemForm, change = false): ItemBody {
   const category = form.category.trim()
   if (category !== '') body.category = category
   else if (change) body.category = null
-  const threshold = parseNumber(form.reorderThreshold)
+  const threshold = quantityOf(form.reorderThreshold)
   if (threshold !== null) body.reorderThreshold = threshold
-  const price = parseNumber(form.sellingPrice)
+  const price = amountOf(form.sellingPrice)
   if (price !== null) body.sellingPrice = price
   else if (change) body.sellingPrice = null
   return body
@@ -154,8 +168,8 @@ export function validateBatchForm(form: BatchForm): BatchFormErrors {
 
 export function batchReceiptBody(form: BatchForm, suppliers: readonly Supplier[]): BatchReceiptBody {
   const body: BatchReceiptBody = {
-    quantityReceived: parseNumber(form.quantityReceived) ?? 0,
-    costPricePerUnit: parseNumber(form.costPricePerUnit) ?? 0,
+    quantityReceived: quantityOf(form.quantityReceived) ?? 0,
+    costPricePerUnit: amountOf(form.costPricePerUnit) ?? 0,
   }
   const supplier = form.supplier.trim()
   if (supplier !== '') {
@@ -189,7 +203,7 @@ export function validateAdjustmentForm(form: AdjustmentForm): AdjustmentFormErro
 }
 
 export function adjustmentBody(form: AdjustmentForm): AdjustmentBody {
-  const body: AdjustmentBody = { quantity: parseNumber(form.quantity) ?? 0, reason: form.reason }
+  const body: AdjustmentBody = { quantity: quantityOf(form.quantity) ?? 0, reason: form.reason }
   const note = form.note.trim()
   if (note !== '') body.note = note
   return body

@@ -115,6 +115,10 @@ describe('item rules', () => {
     [{ name: 'A', unit: 'ml', reorderThreshold: '-1' }, { reorderThreshold: 'Ngưỡng cảnh báo tồn kho phải là số không âm' }],
     [{ name: 'A', unit: 'ml', reorderThreshold: 'năm' }, { reorderThreshold: 'Ngưỡng cảnh báo tồn kho phải là số không âm' }],
     [{ name: 'A', unit: 'ml', sellingPrice: '99999999999' }, { sellingPrice: 'Giá bán không hợp lệ' }],
+    [{ name: 'A', unit: 'ml', reorderThreshold: '1e309' }, { reorderThreshold: 'Ngưỡng cảnh báo tồn kho phải là số không âm' }],
+    [{ name: 'A', unit: 'ml', reorderThreshold: '0.0000001' }, { reorderThreshold: 'Chỉ nhận tối đa 2 chữ số sau dấu phẩy' }],
+    [{ name: 'A', unit: 'ml', sellingPrice: '-500' }, { sellingPrice: 'Giá bán không hợp lệ' }],
+    [{ name: 'A', unit: 'ml', sellingPrice: '1e309' }, { sellingPrice: 'Giá bán không hợp lệ' }],
     [{ name: 'A', unit: 'ml', reorderThreshold: '0', sellingPrice: '0' }, {}],
   ])('%j gives %j', (fields, errors) => {
     expect(validateItemForm({ ...EMPTY_ITEM_FORM, ...fields })).toEqual(errors)
@@ -139,6 +143,9 @@ describe('batch and adjustment rules', () => {
     [{ quantityReceived: '0.5' }, {}],
     [{ costPricePerUnit: '' }, { costPricePerUnit: 'Giá nhập không hợp lệ' }],
     [{ costPricePerUnit: '0' }, {}],
+    [{ costPricePerUnit: '-500' }, { costPricePerUnit: 'Giá nhập không hợp lệ' }],
+    [{ costPricePerUnit: '1e309' }, { costPricePerUnit: 'Giá nhập không hợp lệ' }],
+    [{ quantityReceived: '0.0000001' }, { quantityReceived: 'Chỉ nhận tối đa 2 chữ số sau dấu phẩy' }],
     [{ costPricePerUnit: '5000000000' }, { costPricePerUnit: 'Giá nhập không hợp lệ' }],
     [{ expiryDate: new Date(2025, 2, 4) }, { expiryDate: 'Hạn dùng không được trước ngày nhập' }],
     [{ expiryDate: new Date(2025, 2, 5) }, {}],
@@ -161,6 +168,8 @@ describe('batch and adjustment rules', () => {
     ['-2', 'Số lượng phải lớn hơn 0'],
     ['1e9', 'Số lượng phải lớn hơn 0'],
     ['1000001', 'Số lượng quá lớn (tối đa 1.000.000)'],
+    ['0.0000001', 'Chỉ nhận tối đa 2 chữ số sau dấu phẩy'],
+    ['12,5', undefined],
     ['3', undefined],
   ])('adjusting by %j gives %j', (quantity, message) => {
     expect(validateAdjustmentForm({ quantity, reason: 'WASTAGE', note: '' }).quantity).toBe(message)

@@ -7,7 +7,6 @@ import {
   configFormFor,
   customServiceBody,
   customFormFor,
-  parseDecimal,
   providerServiceSchema,
   validateConfigForm,
   validateCustomForm,
@@ -28,6 +27,8 @@ describe('service price rules', () => {
     ['FIXED', '1e12', 'Vui lòng nhập giá hợp lệ'],
     ['FIXED', '1000000000', undefined],
     ['FIXED', '1000000001', 'Vui lòng nhập giá hợp lệ'],
+    ['FIXED', '0.0000001', 'Số tiền phải là số đồng nguyên'],
+    ['FIXED', '1e309', 'Vui lòng nhập giá hợp lệ'],
     ['CONTACT', '', undefined],
     ['CONTACT', '-5', undefined],
   ] as const)('%s price %j gives %j', (priceType, price, message) => {
@@ -138,19 +139,5 @@ describe('the popups', () => {
       commissionRate: 0.15,
       isActive: true,
     })
-  })
-})
-
-describe('parseDecimal', () => {
-  it.each([
-    ['', null],
-    [' 42 ', 42],
-    ['-3', -3],
-    ['1,5', 1.5],
-    ['1e3', Number.NaN],
-    ['0x10', Number.NaN],
-    ['--1', Number.NaN],
-  ])('%j reads as %j', (text, value) => {
-    expect(parseDecimal(text)).toBe(value)
   })
 })

@@ -1,3 +1,4 @@
+import { NUMBER_MESSAGES, readAmountInput, readNumberInput } from '@ui'
 import type { PriceType, ProviderService, ServiceCategory } from './service'
 
 /**
@@ -39,16 +40,9 @@ export interface CustomServiceForm extends ServiceTermsForm {
 export type ServiceFormField = 'serviceId' | 'name' | 'price' | 'durationMinutes' | 'commissionPercent'
 export type ServiceFormErrors = Partial<Record<ServiceFormField, string>>
 
-/**
- * A decimal number as typed ("12.5" or "12,5", an optional minus sign); null for an empty
- * field, NaN for anything else (letters, several signs, exponents).
- */
-export function parseDecimal(text: string): number | null {
-  const trimmed = text.trim()
-  if (trimmed === '') return null
-  if (!/^-?\d+([.,]\d+)?$/.test(trimmed)) return Number.NaN
-  return Number(trimmed.replace(',', '.'))
-}
+const DURATION = { min: 1, max: MAX_DURATION_MINUTES }
+const COMMISSION = { min: 0, max: 100, decimals: 2 }
+const PRICE = { min: 1, max: MAX_SERVICE_PRICE }
 
 /** The percentage shown for a stored rate: 0.125 gives "12.5", none or 0 gives "". */
 export function commissionPercentText(rate: number | null | undefined): string {
@@ -58,29 +52,30 @@ export function commissionPercentText(rate: number | null | undefined): string {
 
 /** The rate sent for a typed percentage: "15" gives 0.15, an empty field 0. */
 export function commissionRateOf(percentText: string): number {
-  const percent = parseDecimal(percentText)
-  if (percent === null || Number.isNaN(percent)) return 0
+  const percent = readNumberInput(percentText, COMMISSION).value ?? null
+  if (percent === null) return 0
   return Math.round(percent * 10_000) / 1_000_000
 }
 
 export function priceError(form: Pick<ServiceTermsForm, 'priceType' | 'price'>): string | undefined {
   if (form.priceType === 'CONTACT') return undefined
-  const price = parseDecimal(form.price)
-  if (price === null || Number.isNaN(price) || price <= 0 || price > MAX_SERVICE_PRICE) return SERVICE_MESSAGES.price
+  const price = readAmountInput(form.price, PRICE)
+  // Prices are whole đồng: 0,0000001 would be shown and charged as 0đ.
+  if (price.error === NUMBER_MESSAGES.fractionalAmount) return price.error
+  if (price.error !== undefined || price.value === null) return SERVICE_MESSAGES.price
   return undefined
 }
 
 export function durationError(text: string): string | undefined {
-  const minutes = parseDecimal(text)
-  if (minutes === null || !Number.isInteger(minutes) || minutes <= 0 || minutes > MAX_DURATION_MINUTES) return SERVICE_MESSAGES.duration
+  const minutes = readNumberInput(text, DURATION)
+  if (minutes.error !== undefined || minutes.value === null) return SERVICE_MESSAGES.duration
   return undefined
 }
 
 export function commissionError(text: string): string | undefined {
-  const percent = parseDecimal(text)
-  if (percent === null) return undefined
-  if (Number.isNaN(percent) || percent < 0 || percent > 100) return SERVICE_MESSAGES.commission
-  return undefined
+  const percent = readNumberInput(text, COMMISSION)
+  if (percent.error === NUMBER_MESSAGES.decimals(COMMISSION.decimals)) return percent.error
+  return percent.error === undefined ? undefined : SERVICE_MESSAGES.commission
 }
 
 function termsErrors(form: ServiceTermsForm): ServiceFormErrors {
@@ -117,9 +112,9 @@ export type CustomServiceBody = ServiceTermsBody & { name: string; description: 
 /** The terms of a form that passed its rules. */
 function termsBody(form: ServiceTermsForm): ServiceTermsBody {
   return {
-    price: form.priceType === 'CONTACT' ? 0 : (parseDecimal(form.price) ?? 0),
+    price: form.priceType === 'CONTACT' ? 0 : (readAmountInput(form.price, PRICE).value ?? 0),
     priceType: form.priceType,
-    durationMinutes: parseDecimal(form.durationMinutes) ?? 0,
+    durationMinutes: readNumberInput(form.durationMinutes, DURATION).value ?? 0,
     commissionRate: commissionRateOf(form.commissionPercent),
     isActive: form.isActive,
   }
