@@ -4,6 +4,7 @@ import {
   adjustedTotal,
   adjustmentAmount,
   adjustmentFields,
+  adjustmentValueError,
   editedStart,
   editRules,
   PAST_DATE_MESSAGE,
@@ -69,6 +70,23 @@ describe('price adjustment', () => {
     expect(adjustedTotal(100000, adjustmentAmount('DISCOUNT', 'AMOUNT', '150000', 100000))).toBe(0)
     expect(adjustedTotal(100000, adjustmentAmount('DISCOUNT', 'PERCENT', '120', 100000))).toBe(0)
     expect(adjustedTotal(100000, -30000)).toBe(70000)
+  })
+
+  it.each([
+    ['no adjustment, whatever was typed', 'NONE', 'AMOUNT', '1e309', undefined],
+    ['an empty value', 'DISCOUNT', 'PERCENT', '', undefined],
+    ['a discount up to the price', 'DISCOUNT', 'AMOUNT', '350000', undefined],
+    ['a discount larger than the price', 'DISCOUNT', 'AMOUNT', '5000000', 'Giảm giá không được lớn hơn tổng tiền dịch vụ (350.000đ)'],
+    ['a discount of 150 %', 'DISCOUNT', 'PERCENT', '150', 'Giảm giá tối đa 100%'],
+    ['a discount of 100 %', 'DISCOUNT', 'PERCENT', '100', undefined],
+    ['a percentage of 1e309', 'DISCOUNT', 'PERCENT', '1e309', 'Vui lòng nhập một số hợp lệ'],
+    ['a percentage of NaN', 'SURCHARGE', 'PERCENT', 'NaN', 'Vui lòng nhập một số hợp lệ'],
+    ['a negative percentage', 'SURCHARGE', 'PERCENT', '-5', 'Vui lòng nhập số từ 0 đến 1.000'],
+    ['an amount of 1e309', 'SURCHARGE', 'AMOUNT', '1e309', 'Số tiền không hợp lệ: chỉ nhập chữ số'],
+    ['an amount of -500', 'DISCOUNT', 'AMOUNT', '-500', 'Số tiền không được âm'],
+    ['a surcharge above any price', 'SURCHARGE', 'AMOUNT', '5000000', undefined],
+  ] as const)('refuses %s: %j', (_name, mode, kind, value, message) => {
+    expect(adjustmentValueError(mode, kind, value, 350000)).toBe(message)
   })
 
   it.each([

@@ -1,5 +1,6 @@
 import { isSameDay } from 'date-fns'
-import { workingHoursMessage, type WeekSchedule } from '../model'
+import { readAmountInput, readNumberInput } from '@ui'
+import { formatAmount, workingHoursMessage, type WeekSchedule } from '../model'
 
 /** The start of an appointment: the date with the hours and minutes of "HH:mm" (a missing part counts 0). */
 export function startOf(date: Date, time: string): Date {
@@ -62,14 +63,41 @@ export function editedStart(initial: Date, date: Date, time: string, now: Date, 
 export type AdjustmentMode = 'NONE' | 'SURCHARGE' | 'DISCOUNT'
 export type AdjustmentKind = 'AMOUNT' | 'PERCENT'
 
+/** Above this an adjustment is a typing mistake (one billion đồng). */
+export const MAX_ADJUSTMENT = 1_000_000_000
+/** A surcharge of more than ten times the price is a typing mistake. */
+export const MAX_SURCHARGE_PERCENT = 1000
+
+export const discountTooLarge = (selectedTotal: number): string =>
+  `Giảm giá không được lớn hơn tổng tiền dịch vụ (${formatAmount(selectedTotal)})`
+
+/**
+ * Why the typed adjustment cannot be saved: a value that is not an amount or a percentage, or
+ * a discount larger than the price of the selected services (the amount due would fall below
+ * zero). An empty value is no adjustment and is fine.
+ */
+export function adjustmentValueError(mode: AdjustmentMode, kind: AdjustmentKind, valueText: string, selectedTotal: number): string | undefined {
+  if (mode === 'NONE') return undefined
+  if (kind === 'AMOUNT') {
+    const amount = readAmountInput(valueText, { max: MAX_ADJUSTMENT })
+    if (amount.error !== undefined) return amount.error
+    if (mode === 'DISCOUNT' && (amount.value ?? 0) > selectedTotal) return discountTooLarge(selectedTotal)
+    return undefined
+  }
+  const percent = readNumberInput(valueText, { max: mode === 'DISCOUNT' ? 100 : MAX_SURCHARGE_PERCENT, decimals: 2 })
+  if (percent.error !== undefined) return mode === 'DISCOUNT' && /^\s*\d+([.,]\d+)?\s*$/.test(valueText) ? 'Giảm giá tối đa 100%' : percent.error
+  return undefined
+}
+
 /**
  * The signed price adjustment: 0 without a mode or for a value that is not a positive number;
  * a percentage of the selected total rounded to whole đồng (halves up); negative for a discount.
  */
 export function adjustmentAmount(mode: AdjustmentMode, kind: AdjustmentKind, valueText: string, selectedTotal: number): number {
   if (mode === 'NONE') return 0
-  const value = Number(valueText.trim())
-  if (!Number.isFinite(value) || value <= 0) return 0
+  const reading = kind === 'PERCENT' ? readNumberInput(valueText, { max: MAX_SURCHARGE_PERCENT, decimals: 2 }) : readAmountInput(valueText, { max: MAX_ADJUSTMENT })
+  const value = reading.value ?? 0
+  if (value <= 0) return 0
   const amount = kind === 'PERCENT' ? Math.round((selectedTotal * value) / 100) : Math.round(value)
   return mode === 'DISCOUNT' ? -amount : amount
 }

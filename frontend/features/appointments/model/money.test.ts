@@ -34,6 +34,8 @@ describe('service total and amount due', () => {
     ['services win over the single service', { services: [line(1000)], service: line(90000) }, 1000, 1000],
     ['no services at all', {}, 0, 0],
     ['only an adjustment', { priceAdjustmentAmount: 30000 }, 0, 30000],
+    ['a discount larger than the price', { services: [line(350000)], priceAdjustmentAmount: -5000000 }, 350000, 0],
+    ['a discount without services', { priceAdjustmentAmount: -20000 }, 0, 0],
     ['an unreadable price does not poison the total', { services: [line('abc'), line(100000)] }, 100000, 100000],
   ])('%s', (_, appointment, total, due) => {
     expect(serviceTotal(appointment)).toBe(total)

@@ -25,9 +25,9 @@ export function priceAdjustment(appointment: Pick<Appointment, 'priceAdjustmentA
   return toAmount(appointment.priceAdjustmentAmount)
 }
 
-/** Service total plus the price adjustment. */
+/** Service total plus the price adjustment, never below zero: a discount cannot exceed the price. */
 export function amountDue(appointment: Pick<Appointment, 'services' | 'service' | 'priceAdjustmentAmount'>): number {
-  return serviceTotal(appointment) + priceAdjustment(appointment)
+  return Math.max(0, serviceTotal(appointment) + priceAdjustment(appointment))
 }
 
 // The formatters are made on first use: the first one made in a page loads the locale's number

@@ -37,6 +37,10 @@ describe('receipt view', () => {
     expect(view.total).toBe('200.000\u00a0₫')
   })
 
+  it('prints a total below zero as zero', () => {
+    expect(receiptView({ ...bare, total: -4650000 }).total).toBe('0\u00a0₫')
+  })
+
   it('refuses a receipt without a total', () => {
     expect(() => parseReceipt({ appointmentId: 'x' })).toThrow('total')
   })

@@ -81,6 +81,7 @@ export function receiptView(receipt: Receipt): ReceiptView {
       name: item.name || 'Dịch vụ',
       price: formatReceiptMoney(toAmount(item.price)),
     })),
-    total: formatReceiptMoney(toAmount(receipt.total)),
+    // A total below zero is a discount larger than the price: nobody is paid to come.
+    total: formatReceiptMoney(Math.max(0, toAmount(receipt.total))),
   }
 }
