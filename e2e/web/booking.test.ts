@@ -218,3 +218,43 @@ test('a completed appointment in the past takes a new note without being moved',
   await edit.getByRole('button', { name: 'Lưu thay đổi' }).click()
   await expect(edit.getByText(/Ngày hẹn không được là ngày trong quá khứ|Giờ hẹn đã qua/)).toBeVisible()
 })
+
+test('a discount larger than the price is refused and the stored adjustment stays', async ({ page }) => {
+  await signInFrom(page, '/appointments')
+  const list = (await (await backend(page, 'GET', '/api/v1/appointments?page=0&size=200')).json()) as {
+    items: { id: string; status: string; requestedAt: string; confirmedAt: string | null; services: { price: number }[] }[]
+  }
+  const upcoming = list.items.find(
+    (item) => (item.status === 'CONFIRMED' || item.status === 'PENDING') && new Date(item.confirmedAt ?? item.requestedAt).getTime() > Date.now() + 3_600_000 && item.services.length > 0,
+  )
+  expect(upcoming, 'an upcoming appointment with services').toBeDefined()
+  const { id, services } = upcoming!
+  const price = services.reduce((sum, line) => sum + line.price, 0)
+  expect((await backend(page, 'PATCH', `/api/v1/appointments/${id}`, { priceAdjustmentAmount: -20000, reason: 'Khách quen' })).status).toBe(200)
+
+  const patches: string[] = []
+  page.on('request', (request) => {
+    if (request.method() === 'PATCH' && request.url().endsWith(`/api/v1/appointments/${id}`)) patches.push(request.url())
+  })
+  await page.goto(`/appointments/${id}`)
+  await page.getByRole('button', { name: 'Sửa lịch hẹn' }).click()
+  const edit = page.getByRole('dialog', { name: 'Chỉnh sửa lịch hẹn' })
+  await expect(edit.getByLabel('Số tiền')).toHaveValue('20.000')
+  await edit.getByLabel('Số tiền').fill(String(price + 5_000_000))
+  const tooLarge = `Giảm giá không được lớn hơn tổng tiền dịch vụ (${new Intl.NumberFormat('vi-VN').format(price)}đ)`
+  await expect(edit.getByText(tooLarge)).toBeVisible()
+  await edit.getByLabel('Lý do thay đổi').fill('Khách quen')
+  await edit.getByRole('button', { name: 'Lưu thay đổi' }).click()
+  await choose(page, edit, 'Kiểu', 'Phần trăm dịch vụ')
+  await edit.getByLabel('Phần trăm (%)').fill('150')
+  await expect(edit.getByText('Giảm giá tối đa 100%')).toBeVisible()
+  await edit.getByRole('button', { name: 'Lưu thay đổi' }).click()
+  await edit.getByLabel('Phần trăm (%)').fill('1e309')
+  await expect(edit.getByText('Vui lòng nhập một số hợp lệ')).toBeVisible()
+  await edit.getByRole('button', { name: 'Lưu thay đổi' }).click()
+  await expect(edit).toBeVisible()
+
+  expect(patches).toEqual([])
+  const stored = (await (await backend(page, 'GET', `/api/v1/appointments/${id}`)).json()) as { priceAdjustmentAmount: number }
+  expect(stored.priceAdjustmentAmount).toBe(-20000)
+})
