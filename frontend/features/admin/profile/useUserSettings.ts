@@ -1,11 +1,16 @@
 import { computed, ref, watch } from 'vue'
 import { storeToRefs } from 'pinia'
 import { useAuthRepository, useAuthStore } from '@core'
-import { compressImage, SnackbarQueue } from '@ui'
+import { compressImage, isBlankText, SnackbarQueue } from '@ui'
 import { usePictureChoice } from '../components/usePictureChoice'
 import { failureMessage } from '../components/failureMessage'
 
 /** The user's own name and avatar; each answer replaces the signed-in user, so the header follows at once. */
+/** Why a name cannot be the user's own: nothing visible in it (spaces or zero-width characters only). */
+export function profileNameError(name: string): string {
+  return isBlankText(name) ? 'Vui lòng nhập họ và tên' : ''
+}
+
 export function useUserSettings() {
   const auth = useAuthStore()
   const { user } = storeToRefs(auth)
@@ -31,8 +36,9 @@ export function useUserSettings() {
   async function save(): Promise<void> {
     if (saving.value) return
     const fullName = name.value.trim()
-    if (fullName === '') {
-      nameError.value = 'Vui lòng nhập họ và tên'
+    const error = profileNameError(fullName)
+    if (error) {
+      nameError.value = error
       return
     }
     saving.value = true

@@ -1,3 +1,4 @@
+import { isBlankText } from '@ui'
 import type { ProviderProfile } from '@core'
 import { isValidEmail, isValidPhone } from './contactRules'
 
@@ -64,7 +65,7 @@ export function parseCoordinate(value: string, field: 'latitude' | 'longitude'):
 /** Field errors of the form; the first rule of a field wins. */
 export function validateProfileForm(form: ProfileForm): ProfileErrors {
   const errors: ProfileErrors = {}
-  if (form.name.trim() === '') errors.name = 'Vui lòng nhập tên phòng khám'
+  if (isBlankText(form.name)) errors.name = 'Vui lòng nhập tên phòng khám'
   if (form.email.trim() === '') errors.email = 'Vui lòng nhập email'
   else if (!isValidEmail(form.email)) errors.email = 'Email không đúng định dạng'
   if (form.phone.trim() === '') errors.phone = 'Vui lòng nhập số điện thoại'

@@ -20,6 +20,8 @@ describe('customer registration rules', () => {
 
   it.each<[string, Partial<CustomerForm>, Record<string, string>]>([
     ['a name of spaces', { fullName: '   ' }, { fullName: 'Vui lòng nhập họ tên khách hàng' }],
+    ['a name of zero-width characters', { fullName: '\u200b\u200c\u200d\ufeff' }, { fullName: 'Vui lòng nhập họ tên khách hàng' }],
+    ['a name of spaces and zero-width spaces', { fullName: ' \u200b \u200b ' }, { fullName: 'Vui lòng nhập họ tên khách hàng' }],
     ['no phone', { phone: ' ' }, { phone: 'Vui lòng nhập số điện thoại' }],
     ['a phone too short', { phone: '0903' }, { phone: 'Số điện thoại không hợp lệ' }],
     ['a phone with dots', { phone: '0903.123.456' }, { phone: 'Số điện thoại không hợp lệ' }],
@@ -64,6 +66,7 @@ describe('pet rules', () => {
 
   it.each<[string, Partial<PetForm>, Record<string, string>]>([
     ['a name of spaces', { name: ' ' }, { name: 'Vui lòng nhập tên thú cưng' }],
+    ['a name of zero-width characters', { name: '\u200d\u200b' }, { name: 'Vui lòng nhập tên thú cưng' }],
     ['no species', { species: '' }, { species: 'Vui lòng chọn loài' }],
     ['no gender', { gender: '' }, { gender: 'Vui lòng chọn giới tính' }],
     ['no birth date', { dob: null }, { dob: 'Vui lòng chọn ngày sinh' }],

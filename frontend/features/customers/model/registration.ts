@@ -1,4 +1,4 @@
-import { NUMBER_MESSAGES, readNumberInput, type NumberRule } from '@ui'
+import { isBlankText, NUMBER_MESSAGES, readNumberInput, type NumberRule } from '@ui'
 import type { NewCustomerBody, NewPetBody } from '../api/customerRecords'
 
 /** The pet fields of the registration and add-pet forms, as typed. */
@@ -59,7 +59,7 @@ function weightError(text: string): string | undefined {
 
 export function validateCustomer(form: CustomerForm): CustomerErrors {
   const errors: CustomerErrors = {}
-  if (form.fullName.trim() === '') errors.fullName = 'Vui lòng nhập họ tên khách hàng'
+  if (isBlankText(form.fullName)) errors.fullName = 'Vui lòng nhập họ tên khách hàng'
   const phone = form.phone.trim()
   if (phone === '') errors.phone = 'Vui lòng nhập số điện thoại'
   else if (!PHONE_PATTERN.test(phone)) errors.phone = 'Số điện thoại không hợp lệ'
@@ -71,7 +71,7 @@ export function validateCustomer(form: CustomerForm): CustomerErrors {
 
 export function validatePet(pet: PetForm): PetErrors {
   const errors: PetErrors = {}
-  if (pet.name.trim() === '') errors.name = 'Vui lòng nhập tên thú cưng'
+  if (isBlankText(pet.name)) errors.name = 'Vui lòng nhập tên thú cưng'
   if (pet.species.trim() === '') errors.species = 'Vui lòng chọn loài'
   if (pet.gender === '') errors.gender = 'Vui lòng chọn giới tính'
   if (pet.dob === null || Number.isNaN(pet.dob.getTime())) errors.dob = 'Vui lòng chọn ngày sinh'

@@ -1,5 +1,5 @@
 import { computed, ref } from 'vue'
-import { SnackbarQueue, compressImage, latestRequest, readNumberInput, type NumberRule } from '@ui'
+import { SnackbarQueue, compressImage, isBlankText, latestRequest, readNumberInput, type NumberRule } from '@ui'
 import { useCareGuideApi, type AiDraftRequest, type CareGuideApi, type CareGuideSaveBody } from './careGuideApi'
 import type { StatusTab } from './careGuideLabels'
 import type { CareGuide } from './careGuideSchema'
@@ -169,7 +169,7 @@ export function useCareGuides(api: CareGuideApi = useCareGuideApi(), shrink: (fi
   const minutesError = computed(() => readMinutesError(form.value))
 
   async function save(): Promise<void> {
-    if (form.value.title.trim() === '') {
+    if (isBlankText(form.value.title)) {
       SnackbarQueue.error('Vui lòng nhập tiêu đề')
       return
     }

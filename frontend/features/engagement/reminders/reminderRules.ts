@@ -1,3 +1,4 @@
+import { isBlankText } from '@ui'
 import type { Reminder } from './reminderSchema'
 
 const HOUR_MS = 3600_000
@@ -59,7 +60,7 @@ export function validateReminderForm(
 ): ReminderFieldErrors {
   const errors: ReminderFieldErrors = {}
   if (needsPet && !form.petId) errors.petId = 'Vui lòng chọn thú cưng'
-  if (form.title.trim() === '') errors.title = 'Vui lòng nhập nội dung nhắc'
+  if (isBlankText(form.title)) errors.title = 'Vui lòng nhập nội dung nhắc'
   if (!form.dueDate) errors.dueDate = 'Vui lòng chọn ngày đến hạn'
   else if (form.dueDate.getTime() === storedDueDate?.getTime()) {
     // Untouched: an overdue reminder can still be renamed or re-noted.

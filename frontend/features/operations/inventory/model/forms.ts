@@ -1,4 +1,4 @@
-import { NUMBER_MESSAGES, readAmountInput, readNumberInput } from '@ui'
+import { isBlankText, NUMBER_MESSAGES, readAmountInput, readNumberInput } from '@ui'
 import type { AdjustmentReason, InventoryItem, Supplier } from './inventory'
 
 /**
@@ -92,7 +92,7 @@ export function itemFormFor(item: InventoryItem): ItemForm {
 
 export function validateItemForm(form: ItemForm): ItemFormErrors {
   const errors: ItemFormErrors = {}
-  if (form.name.trim() === '') errors.name = INVENTORY_MESSAGES.name
+  if (isBlankText(form.name)) errors.name = INVENTORY_MESSAGES.name
   if (form.unit.trim() === '') errors.unit = INVENTORY_MESSAGES.unit
   const { value: threshold, decimalsError } = readQuantity(form.reorderThreshold)
   if (decimalsError) errors.reorderThreshold = decimalsError

@@ -111,6 +111,8 @@ describe('suggestions', () => {
 describe('item rules', () => {
   it.each([
     [{ name: ' ', unit: 'viên' }, { name: 'Vui lòng nhập tên mặt hàng' }],
+    [{ name: '\u200b\u200c\u200d', unit: 'viên' }, { name: 'Vui lòng nhập tên mặt hàng' }],
+    [{ name: '\ufeff \u200b', unit: 'viên' }, { name: 'Vui lòng nhập tên mặt hàng' }],
     [{ name: 'A', unit: '' }, { unit: 'Vui lòng chọn đơn vị' }],
     [{ name: 'A', unit: 'ml', reorderThreshold: '-1' }, { reorderThreshold: 'Ngưỡng cảnh báo tồn kho phải là số không âm' }],
     [{ name: 'A', unit: 'ml', reorderThreshold: 'năm' }, { reorderThreshold: 'Ngưỡng cảnh báo tồn kho phải là số không âm' }],

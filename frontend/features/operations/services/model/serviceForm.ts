@@ -1,4 +1,4 @@
-import { NUMBER_MESSAGES, readAmountInput, readNumberInput } from '@ui'
+import { isBlankText, NUMBER_MESSAGES, readAmountInput, readNumberInput } from '@ui'
 import type { PriceType, ProviderService, ServiceCategory } from './service'
 
 /**
@@ -94,7 +94,7 @@ export function validateConfigForm(form: ServiceConfigForm): ServiceFormErrors {
 }
 
 export function validateCustomForm(form: CustomServiceForm): ServiceFormErrors {
-  return { ...(form.name.trim() === '' ? { name: SERVICE_MESSAGES.name } : {}), ...termsErrors(form) }
+  return { ...(isBlankText(form.name) ? { name: SERVICE_MESSAGES.name } : {}), ...termsErrors(form) }
 }
 
 export type ServiceTermsBody = {
