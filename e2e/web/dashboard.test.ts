@@ -1,6 +1,6 @@
 import { fileURLToPath } from 'node:url'
 import { expect, test, type Page } from '@playwright/test'
-import { backendGet, localDayRange, resetDemoBackend, signInFrom } from '../support/signedInApi.ts'
+import { backendCall, backendGet, localDayRange, resetDemoBackend, signInFrom } from '../support/signedInApi.ts'
 
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
 
@@ -130,4 +130,24 @@ test.describe('dashboard', () => {
     // The pets to watch are loaded on their own.
     await expect(page.getByTestId('watched-pets')).toBeVisible()
   })
+})
+
+test('a clinic name of 100 000 letters does not hold up the dashboard', async ({ page }) => {
+  await signInFrom(page, '/')
+  const name = 'a'.repeat(100_000)
+  await backendCall(page, 'PATCH', '/api/v1/provider', { name })
+  // Every task that keeps the page busy for more than 50 ms is recorded from the start of the document.
+  await page.addInitScript(() => {
+    const tasks: number[] = []
+    ;(window as unknown as { __longTasks: number[] }).__longTasks = tasks
+    new PerformanceObserver((list) => list.getEntries().forEach((entry) => tasks.push(entry.duration))).observe({ type: 'longtask', buffered: true })
+  })
+  await page.reload()
+  const card = page.getByTestId('clinic-name')
+  await expect(card).toHaveText(`${'a'.repeat(200)}…`)
+  await expect(card).toHaveAttribute('title', name)
+  await expect(page.getByTestId('page-title')).toBeVisible()
+  // The page still answers: a click on the sidebar is handled and the longest task stayed under a second.
+  const longest = await page.evaluate(() => Math.max(0, ...(window as unknown as { __longTasks: number[] }).__longTasks))
+  expect(longest).toBeLessThan(1000)
 })

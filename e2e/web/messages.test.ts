@@ -147,6 +147,19 @@ test.describe('messages', () => {
     await expect(input(page)).toHaveValue('')
   })
 
+  test('a paste longer than a message may be is cut with a notice', async ({ page, context }) => {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'])
+    await signInTo(page, '/messages?customerId=cust-ab-02&name=Tr%E1%BA%A7n%20Th%E1%BB%8B%20Ng%E1%BB%8Dc%20%C3%81nh')
+    await expect(page.getByTestId('chat-thread')).toBeVisible()
+    await page.evaluate(() => navigator.clipboard.writeText('x'.repeat(4500)))
+    await input(page).focus()
+    await page.keyboard.press('Control+V')
+    await expect(input(page)).toHaveValue('x'.repeat(4000))
+    await expect(page.getByTestId('chat-paste-cut')).toHaveText('Nội dung dán vào đã bị cắt bớt: ô này nhận tối đa 4.000 ký tự')
+    await page.keyboard.press('Backspace')
+    await expect(page.getByTestId('chat-paste-cut')).toHaveCount(0)
+  })
+
   test('markup in a message is shown as text and runs nothing', async ({ page }) => {
     const dialogs: string[] = []
     page.on('dialog', (dialog) => {

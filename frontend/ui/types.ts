@@ -23,6 +23,8 @@ export interface AppInputProps {
   size?: ControlSize
   errorMessage?: string
   format?: 'currency'
+  /** Most characters the field takes (the backend's limit); a longer paste is cut and the field says so. */
+  maxlength?: number
 }
 
 export interface AppTextareaProps {
@@ -32,6 +34,8 @@ export interface AppTextareaProps {
   disabled?: boolean
   rows?: number
   errorMessage?: string
+  /** Most characters the field takes (the backend's limit); a longer paste is cut and the field says so. */
+  maxlength?: number
 }
 
 export interface AppDropdownProps {
@@ -55,6 +59,8 @@ export interface AppComboBoxProps {
   disabled?: boolean
   multiple?: boolean
   errorMessage?: string
+  /** Most characters a typed entry may have (the backend's limit). */
+  maxlength?: number
 }
 
 export type AppComboBoxValue = string | string[] | null | undefined

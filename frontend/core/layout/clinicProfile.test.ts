@@ -25,6 +25,7 @@ describe('clinicCardView', () => {
   it('falls back when there is no profile', () => {
     expect(clinicCardView(null)).toEqual({
       name: 'Phòng khám',
+      fullName: 'Phòng khám',
       typeLabel: 'Đối tác Clinora',
       logoUrl: null,
       isVerified: false,
@@ -32,6 +33,14 @@ describe('clinicCardView', () => {
       email: null,
       address: null,
     })
+  })
+
+  it('draws a name, an address or an e-mail longer than any field allows shortened, the whole name kept for the tooltip', () => {
+    const long = 'a'.repeat(100_000)
+    const view = clinicCardView({ name: long, address: long, email: long, phone: long })
+    expect(view.name).toBe(`${'a'.repeat(200)}…`)
+    expect(view.fullName).toBe(long)
+    expect([view.address, view.email, view.phone]).toEqual([view.name, view.name, view.name])
   })
 
   it('shows the fields that are present and only a true verification', () => {

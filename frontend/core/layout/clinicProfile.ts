@@ -1,5 +1,6 @@
 import type { Ref } from 'vue'
 import { useSharedState } from '@ui/utils/sharedState'
+import { shortenText } from '@ui/utils/textLimits'
 import type { ProviderProfile } from './clinicProfileRepository'
 
 /** Key of the application-wide value that holds the current clinic's profile. */
@@ -61,7 +62,10 @@ export function providerTypeLabel(providerType: unknown): string {
 
 /** What the clinic card shows of a profile, with the fallbacks filled in. */
 export interface ClinicCardView {
+  /** The name as drawn: a name longer than any field allows is shortened (see `fullName`). */
   name: string
+  /** The whole name, for the tooltip. */
+  fullName: string
   typeLabel: string
   logoUrl: string | null
   isVerified: boolean
@@ -74,14 +78,21 @@ function presentText(value: unknown): string | null {
   return typeof value === 'string' && value.trim() !== '' ? value : null
 }
 
+function shownText(value: unknown): string | null {
+  const text = presentText(value)
+  return text === null ? null : shortenText(text)
+}
+
 export function clinicCardView(profile: ProviderProfile | null): ClinicCardView {
+  const fullName = presentText(profile?.name) ?? 'Phòng khám'
   return {
-    name: presentText(profile?.name) ?? 'Phòng khám',
+    name: shortenText(fullName),
+    fullName,
     typeLabel: providerTypeLabel(profile?.providerType),
     logoUrl: presentText(profile?.logoUrl),
     isVerified: profile?.isVerified === true,
-    phone: presentText(profile?.phone),
-    email: presentText(profile?.email),
-    address: presentText(profile?.address),
+    phone: shownText(profile?.phone),
+    email: shownText(profile?.email),
+    address: shownText(profile?.address),
   }
 }

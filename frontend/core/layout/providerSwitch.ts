@@ -1,3 +1,4 @@
+import { shortenText } from '@ui/utils/textLimits'
 import type { ProviderMembership } from '../session/types'
 
 /** The switcher's label: the current membership's name, else the profile's name, else "Phòng khám". */
@@ -7,8 +8,8 @@ export function currentProviderName(
   profileName: unknown,
 ): string {
   const current = memberships.find((membership) => membership.providerId === currentProviderId)
-  if (current?.providerName) return current.providerName
-  if (typeof profileName === 'string' && profileName !== '') return profileName
+  if (current?.providerName) return shortenText(current.providerName)
+  if (typeof profileName === 'string' && profileName !== '') return shortenText(profileName)
   return 'Phòng khám'
 }
 

@@ -1,6 +1,8 @@
 /** Shared looks of the form controls. */
 export const LABEL_CLASS = 'mb-1 block text-sm font-semibold text-slate-700'
 export const ERROR_CLASS = 'mt-1 text-xs text-rose-600'
+/** A note under a field that is not an error, such as a paste that was cut to the field's limit. */
+export const NOTICE_CLASS = 'mt-1 text-xs text-amber-800'
 
 export function fieldFrameClass(options: { size?: 'sm' | 'md'; error?: boolean; disabled?: boolean }): string[] {
   return [
