@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest'
 import { effectScope, nextTick, ref, watch } from 'vue'
-import { FILTERS_KEY_PREFIX, clearPersistedFilters, decodeFilterValue, encodeFilterValue, usePersistedFilters } from './usePersistedFilters'
+import { FILTERS_KEY_PREFIX, clearPersistedFilters, decodeFilterValue, encodeFilterValue, fitsFilterField, usePersistedFilters } from './usePersistedFilters'
 
 const storage = window.sessionStorage
 
@@ -103,6 +103,37 @@ describe('usePersistedFilters', () => {
     expect(page.value).toBe(1)
     expect(storage.getItem(key)).toBeNull()
     stop()
+  })
+
+  const badDate = { __isDate: true, iso: 'not a date' }
+  const goodDate = { __isDate: true, iso: '2026-05-04T00:00:00.000Z' }
+  it.each<[string, unknown, unknown, unknown]>([
+    ['an invalid date in a range', [badDate, goodDate], [null, null], [null, null]],
+    ['an invalid date alone', badDate, null, null],
+    ['a date written as a plain text', '2026-05-04', [null, null], [null, null]],
+    ['a range of the wrong length', [goodDate], [null, null], [null, null]],
+    ['a page that is not a number', 'x', 1, 1],
+    ['a page of 1e309 read back as null', null, 1, 1],
+    ['a page below 1', 0, 1, 1],
+    ['a page that is not whole', 1.5, 1, 1],
+    ['a status that is a number', 3, 'ALL', 'ALL'],
+    ['an id that is an object', { id: 'c1' }, null, null],
+    ['a valid range', [goodDate, null], [null, null], [new Date('2026-05-04T00:00:00.000Z'), null]],
+    ['a chosen id', 'c1', null, 'c1'],
+    ['a cleared range where dates were', [null, null], [new Date(0), new Date(1)], [null, null]],
+    ['an invalid date where a date was', [badDate, null], [new Date(0), new Date(1)], [new Date(0), new Date(1)]],
+  ])('restores the stored value or keeps the default: %s', (_name, stored, fallback, expected) => {
+    storage.setItem(`${FILTERS_KEY_PREFIX}records`, JSON.stringify({ field: stored }))
+    const field = ref<unknown>(fallback)
+    const { stop } = register({ field }, 'records')
+    expect(field.value).toEqual(expected)
+    stop()
+  })
+
+  it('tells restorable values from the others', () => {
+    expect(fitsFilterField(new Date(Number.NaN), null)).toBe(false)
+    expect(fitsFilterField(new Date(0), null)).toBe(true)
+    expect(fitsFilterField(Number.POSITIVE_INFINITY, 10)).toBe(false)
   })
 
   it('stops writing once the owning scope is gone', async () => {

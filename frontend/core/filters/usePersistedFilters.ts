@@ -44,6 +44,43 @@ export function decodeFilterValue(value: unknown): unknown {
   return value
 }
 
+/**
+ * True when a restored value can stand where `fallback`, the field's own starting value, stood:
+ * the same kind of value (a finite number where a number was, a valid date where a date or
+ * nothing was, lists and records of the same shape). Anything else, an unreadable date from an
+ * older build or a hand-edited storage above all, is not restored and the field keeps its
+ * default, since a screen must never fail on its own remembered filters.
+ */
+export function fitsFilterField(value: unknown, fallback: unknown): boolean {
+  if (value instanceof Date) return !Number.isNaN(value.getTime()) && (fallback === null || fallback === undefined || fallback instanceof Date)
+  if (fallback === null || fallback === undefined) {
+    if (value === null || value === undefined || typeof value === 'string' || typeof value === 'boolean') return true
+    if (typeof value === 'number') return Number.isFinite(value)
+    return false
+  }
+  if (typeof fallback === 'number') {
+    if (typeof value !== 'number' || !Number.isFinite(value)) return false
+    if (Number.isInteger(fallback) && !Number.isInteger(value)) return false
+    return fallback > 0 ? value > 0 : fallback >= 0 ? value >= 0 : true
+  }
+  if (typeof fallback === 'string' || typeof fallback === 'boolean') return typeof value === typeof fallback
+  // A date field that was cleared holds nothing.
+  if (fallback instanceof Date) return value === null
+  if (Array.isArray(fallback)) {
+    if (!Array.isArray(value)) return false
+    // The lists of the screens that start as nothing are date ranges: their entries are dates or nothing.
+    if (fallback.length > 0 && fallback.every((entry) => entry === null)) {
+      return value.length === fallback.length && value.every((entry) => entry === null || (entry instanceof Date && fitsFilterField(entry, null)))
+    }
+    if (fallback.length === 0) return value.every((entry) => fitsFilterField(entry, null) || typeof entry === 'object')
+    return value.length === fallback.length && value.every((entry, index) => fitsFilterField(entry, fallback[index]))
+  }
+  if (isPlainObject(fallback)) {
+    return isPlainObject(value) && Object.entries(fallback).every(([key, entry]) => !Object.hasOwn(value, key) || fitsFilterField(value[key], entry))
+  }
+  return false
+}
+
 export type PersistedFields = Record<string, Ref<unknown>>
 
 export interface PersistedFiltersOptions {
@@ -94,10 +131,11 @@ export function usePersistedFilters(
   const stored = readStoredObject(storage, storageKey)
   if (stored) {
     for (const [name, field] of Object.entries(fields)) {
-      if (Object.hasOwn(stored, name)) {
-        field.value = decodeFilterValue(stored[name])
-        restored = true
-      }
+      if (!Object.hasOwn(stored, name)) continue
+      const value = decodeFilterValue(stored[name])
+      if (!fitsFilterField(value, field.value)) continue
+      field.value = value
+      restored = true
     }
   }
 

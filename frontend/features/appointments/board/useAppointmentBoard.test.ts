@@ -72,6 +72,7 @@ describe('appointments board state', () => {
   it.each([
     ['a page that is not a number', { currentPage: 'x', pageSize: 10 }, { page: 0, size: 10 }],
     ['a page size out of bounds', { currentPage: 2, pageSize: 100000 }, { page: 1, size: 10 }],
+    ['an invalid date in the range', { currentPage: 1, pageSize: 10, filterDateRange: [{ __isDate: true, iso: 'not a date' }, null] }, { page: 0, size: 10 }],
   ])('repairs %s from storage', async (_name, stored, expected) => {
     sessionStorage.setItem('filters:v2:appointments', JSON.stringify(stored))
     const { board, scope } = mountBoard()

@@ -41,6 +41,15 @@ describe('customers list state', () => {
     scope.stop()
   })
 
+  it('keeps its defaults for stored values it cannot read', async () => {
+    sessionStorage.setItem('filters:v2:customers', JSON.stringify({ currentPage: { __isDate: true, iso: 'x' }, pageSize: 'many', filterKeyword: 12, filterStatus: null }))
+    const { list, scope } = mountList()
+    await list.load()
+    expect(repository.getProviderCustomers).toHaveBeenCalledWith({ page: 0, size: 10 })
+    expect(list.filterKeyword.value).toBe('')
+    scope.stop()
+  })
+
   it('restores a stored keyword without starting the search timer, and the first load uses it', async () => {
     sessionStorage.setItem('filters:v2:customers', JSON.stringify({ currentPage: 2, pageSize: 20, filterKeyword: 'an', filterStatus: 'true' }))
     const { list, scope } = mountList()

@@ -54,6 +54,23 @@ describe('reminders screen', () => {
     expect(JSON.parse(sessionStorage.getItem('filters:v2:reminders') ?? '{}')).toMatchObject({ search: 'Lu ', page: 1 })
   })
 
+  it.each([
+    ['an invalid date', [{ __isDate: true, iso: 'not a date' }, null]],
+    ['a date as plain text', ['2025-13-45', null]],
+    ['a range that is no list', 'hôm nay'],
+  ])('falls back to no date range when the stored one holds %s', async (_name, dateRange) => {
+    sessionStorage.setItem('filters:v2:reminders', JSON.stringify({ page: 2, pageSize: 10, type: 'ALL', status: 'ACTIVE', dateRange, search: '' }))
+    const api = fakeApi()
+    const error = vi.spyOn(SnackbarQueue, 'error')
+    const screen = scope.run(() => useReminders(api))!
+    expect(screen.dateRange.value).toEqual([null, null])
+    await screen.open()
+    await vi.runAllTimersAsync()
+    expect(api.list).toHaveBeenCalled()
+    expect(error).not.toHaveBeenCalled()
+    expect(screen.rows.value).toHaveLength(1)
+  })
+
   it('keeps the creation popup open with its input when saving fails', async () => {
     const api = fakeApi()
     api.create.mockRejectedValue(new Error('500'))
