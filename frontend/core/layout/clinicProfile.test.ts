@@ -43,6 +43,10 @@ describe('clinicCardView', () => {
     expect([view.address, view.email, view.phone]).toEqual([view.name, view.name, view.name])
   })
 
+  it.each(['javascript:alert(1)', 'data:text/html,x', 'file:///a.png'])('draws no logo from %j', (logoUrl) => {
+    expect(clinicCardView({ name: 'An Bình', logoUrl }).logoUrl).toBeNull()
+  })
+
   it('shows the fields that are present and only a true verification', () => {
     const view = clinicCardView({ name: 'An Bình', providerType: 'VET_CLINIC', isVerified: 'yes', phone: '0901', email: '', address: '  ' })
     expect(view).toMatchObject({ name: 'An Bình', typeLabel: 'Phòng khám thú y', isVerified: false, phone: '0901', email: null, address: null })

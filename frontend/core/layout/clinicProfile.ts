@@ -1,5 +1,6 @@
 import type { Ref } from 'vue'
 import { useSharedState } from '@ui/utils/sharedState'
+import { pictureAddress } from '@ui/utils/pictureAddress'
 import { shortenText } from '@ui/utils/textLimits'
 import type { ProviderProfile } from './clinicProfileRepository'
 
@@ -89,7 +90,7 @@ export function clinicCardView(profile: ProviderProfile | null): ClinicCardView 
     name: shortenText(fullName),
     fullName,
     typeLabel: providerTypeLabel(profile?.providerType),
-    logoUrl: presentText(profile?.logoUrl),
+    logoUrl: pictureAddress(presentText(profile?.logoUrl)),
     isVerified: profile?.isVerified === true,
     phone: shownText(profile?.phone),
     email: shownText(profile?.email),

@@ -1,7 +1,7 @@
 import { computed, ref, watch } from 'vue'
 import { storeToRefs } from 'pinia'
 import { useAuthRepository, useAuthStore } from '@core'
-import { compressImage, isBlankText, SnackbarQueue } from '@ui'
+import { compressImage, isBlankText, pictureAddress, SnackbarQueue } from '@ui'
 import { usePictureChoice } from '../components/usePictureChoice'
 import { failureMessage } from '../components/failureMessage'
 
@@ -22,7 +22,7 @@ export function useUserSettings() {
   const saving = ref(false)
   const avatarFailed = ref(false)
 
-  const shownAvatar = computed(() => picture.pending.value?.preview ?? user.value?.avatarUrl ?? null)
+  const shownAvatar = computed(() => pictureAddress(picture.pending.value?.preview ?? user.value?.avatarUrl))
   const initial = computed(() => (name.value.trim() || user.value?.fullName || 'U').charAt(0).toUpperCase())
   watch(shownAvatar, () => {
     avatarFailed.value = false

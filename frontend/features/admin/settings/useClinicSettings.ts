@@ -1,7 +1,7 @@
 import { computed, reactive, ref, shallowRef, watch } from 'vue'
 import { useClinicProfile, useClinicProfileRepository, type ProviderProfile } from '@core'
 import { isScheduleValid, validateDaySchedule, type DayScheduleErrors } from '@features/appointments'
-import { compressImage, SnackbarQueue } from '@ui'
+import { compressImage, pictureAddress, SnackbarQueue } from '@ui'
 import { useClinicSettingsRepository } from '../api/clinicSettingsRepository'
 import { failureMessage } from '../components/failureMessage'
 import { usePictureChoice } from '../components/usePictureChoice'
@@ -24,7 +24,7 @@ export function useClinicSettings() {
   const week = ref<EditableDay[]>(defaultWeek())
   const weekSaving = ref(false)
 
-  const shownLogo = computed(() => logo.pending.value?.preview ?? (typeof profile.value?.logoUrl === 'string' && profile.value.logoUrl ? profile.value.logoUrl : null))
+  const shownLogo = computed(() => pictureAddress(logo.pending.value?.preview ?? (typeof profile.value?.logoUrl === 'string' ? profile.value.logoUrl : null)))
   watch(shownLogo, () => {
     logoFailed.value = false
   })
