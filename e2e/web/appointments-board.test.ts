@@ -183,6 +183,62 @@ test.describe('appointments board', () => {
     await expect(row.getByTestId('cell-status')).toContainText('Đã xác nhận')
   })
 
+  test('a live notice refreshes the calendar in place: the calendar stays mounted and an open popover follows its appointment', async ({ page }) => {
+    const subscribed = new Promise<void>((resolve) => {
+      page.on('websocket', (socket) => {
+        socket.on('framesent', (frame) => {
+          if (typeof frame.payload === 'string' && frame.payload.startsWith('SUBSCRIBE\n')) resolve()
+        })
+      })
+    })
+    await signInToBoard(page)
+    const answers = trackListAnswers(page)
+    const calendarAnswer = page.waitForResponse((r) => r.url().includes('/api/v1/appointments?') && r.url().includes('size=200'))
+    await page.getByRole('tab', { name: 'Lịch' }).click()
+    await calendarAnswer
+    await subscribed
+    const pending = answers.last().find((a) => a.status === 'PENDING' && a.pet?.name)
+    expect(pending, 'a pending appointment today').toBeDefined()
+    const calendar = page.getByTestId('appointment-calendar')
+    const event = calendar.locator('.fc-event').filter({ hasText: pending!.pet!.name! }).first()
+    await event.scrollIntoViewIfNeeded()
+    // Remember the calendar element, and note whether the spinner ever takes its place.
+    const scrolled = await page.evaluate(() => {
+      const seen = window as unknown as { shownCalendar?: Element; spinnerSeen?: boolean }
+      seen.shownCalendar = document.querySelector('[data-testid="appointment-calendar"]')!
+      seen.spinnerSeen = false
+      new MutationObserver(() => {
+        if (document.querySelector('[data-testid="board-loading"]')) seen.spinnerSeen = true
+      }).observe(document.body, { childList: true, subtree: true })
+      return document.scrollingElement!.scrollTop
+    })
+
+    await event.focus()
+    await page.keyboard.press('Enter')
+    const popover = page.getByTestId('event-popover')
+    await expect(popover.getByTestId('popover-status')).toHaveText('Chờ xác nhận')
+
+    // Another client confirms the appointment: the backend announces it and the board reloads.
+    const refreshed = page.waitForResponse((r) => r.url().includes('/api/v1/appointments?') && r.url().includes('size=200'))
+    const record = (await backend(page, 'GET', `/api/v1/appointments/${pending!.id}`)) as { requestedAt: string }
+    await backend(page, 'PATCH', `/api/v1/appointments/${pending!.id}/confirm`, { confirmedAt: record.requestedAt })
+    await refreshed
+    await expect(popover.getByTestId('popover-status')).toHaveText('Đã xác nhận')
+    await expect(popover.getByRole('button', { name: 'Chi tiết' })).toBeFocused()
+    expect(
+      await page.evaluate(() => {
+        const seen = window as unknown as { shownCalendar?: Element; spinnerSeen?: boolean }
+        return { sameCalendar: seen.shownCalendar === document.querySelector('[data-testid="appointment-calendar"]'), spinnerSeen: seen.spinnerSeen }
+      }),
+    ).toEqual({ sameCalendar: true, spinnerSeen: false })
+    expect(await page.evaluate(() => document.scrollingElement!.scrollTop)).toBe(scrolled)
+
+    // Escape still returns the focus to the event, now drawn anew for the confirmed record.
+    await page.keyboard.press('Escape')
+    await expect(popover).toBeHidden()
+    await expect(page.locator(':focus')).toContainText(pending!.pet!.name!)
+  })
+
   test('the week calendar shades closed days and lunch and refuses slots outside hours', async ({ page }) => {
     await signInToBoard(page)
     await page.getByRole('tab', { name: 'Lịch' }).click()

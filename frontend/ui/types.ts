@@ -230,6 +230,11 @@ export interface AppTableProps {
   total?: number
   page?: number
   pageSize?: number
+  /**
+   * Field that identifies a row. With it a row keeps its element (and the focus inside it) when
+   * the rows are replaced by fresh data; without it rows are identified by position.
+   */
+  rowKey?: string
 }
 
 export interface AppPaginationProps {

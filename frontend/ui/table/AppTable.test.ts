@@ -46,6 +46,20 @@ describe('AppTable', () => {
     expect(wrapper.findAll('th')[1]!.attributes('aria-sort')).toBe('descending')
   })
 
+  it('with rowKey a row keeps its element, and the focus inside it, when fresh rows come in another order', async () => {
+    const wrapper = mount(AppTable, {
+      props: { headers, items: [{ id: 'a', name: 'A' }, { id: 'b', name: 'B' }], rowKey: 'id' },
+      slots: { 'cell(name)': ({ item }: { item: Record<string, unknown> }) => h('button', { type: 'button' }, String(item.name)) },
+      attachTo: document.body,
+    })
+    const button = wrapper.findAll('button').find((candidate) => candidate.text() === 'B')!.element
+    button.focus()
+    await wrapper.setProps({ items: [{ id: 'new', name: 'N' }, { id: 'a', name: 'A' }, { id: 'b', name: 'B2' }] })
+    expect(document.activeElement).toBe(button)
+    expect(button.textContent).toBe('B2')
+    wrapper.unmount()
+  })
+
   it('draws the pager only when total is given', () => {
     expect(mount(AppTable, { props: { headers, items: [] } }).findComponent(AppPagination).exists()).toBe(false)
     expect(mount(AppTable, { props: { headers, items: [], total: 0 } }).findComponent(AppPagination).exists()).toBe(true)

@@ -99,6 +99,22 @@ describe('appointments board state', () => {
     scope.stop()
   })
 
+  it('a live refresh keeps what is shown, without any spinner, until the answer replaces it', async () => {
+    const { board, scope } = mountBoard()
+    api.appointment.getAppointments.mockResolvedValueOnce({ items: [appointment('a')], totalElements: 1 })
+    await board.reload()
+    const answer = deferred<unknown>()
+    api.appointment.getAppointments.mockReturnValueOnce(answer.promise)
+    const refreshed = board.refresh()
+    expect([board.loading.value, board.tableLoading.value]).toEqual([false, false])
+    expect(board.appointments.value.map((a) => a.id)).toEqual(['a'])
+    answer.resolve({ items: [appointment('a'), appointment('b')], totalElements: 2 })
+    await refreshed
+    expect(board.appointments.value.map((a) => a.id)).toEqual(['a', 'b'])
+    expect(board.total.value).toBe(2)
+    scope.stop()
+  })
+
   it('a failed decline keeps the popup and its reason; a second try sends it trimmed and closes', async () => {
     const error = vi.spyOn(SnackbarQueue, 'error')
     const success = vi.spyOn(SnackbarQueue, 'success')

@@ -131,10 +131,15 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
   // last may set what the board shows, so an older answer arriving late cannot replace a newer one.
   let latestLoad = 0
 
-  async function load(kind: 'full' | 'quiet'): Promise<void> {
+  /**
+   * `full` puts the spinner in place of the tab, `quiet` the table's own loading row; `live` asks
+   * what a full load asks but keeps what is shown until the answer replaces it in place, so a
+   * notice from another client neither remounts the calendar or the list nor moves the user.
+   */
+  async function load(kind: 'full' | 'quiet' | 'live'): Promise<void> {
     const ticket = ++latestLoad
-    const flag = kind === 'full' ? loading : tableLoading
-    flag.value = true
+    if (kind === 'full') loading.value = true
+    else if (kind === 'quiet') tableLoading.value = true
     const onList = tab.value === 'list'
     const query = onList
       ? listQuery(
@@ -168,6 +173,8 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
 
   const reload = (): Promise<void> => load('full')
   const quietReload = (): Promise<void> => load('quiet')
+  /** The load of a live notice: a full load without the spinner. */
+  const refresh = (): Promise<void> => load('live')
 
   async function loadReferenceData(): Promise<void> {
     const [customerPage, serviceList, profile] = await Promise.allSettled([
@@ -410,6 +417,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
     completionChoice,
     start,
     reload,
+    refresh,
     setStatus,
     setCustomer,
     setPet,
