@@ -192,6 +192,24 @@ test.describe('appointment detail', () => {
     expect((await currentStatus(page, confirmed.id)).status).toBe('CANCELLED')
   })
 
+  test('the back button reached while the appointment loads keeps the focus when it arrives', async ({ page }) => {
+    const pending = await signInAndFind(page, (a) => a.status === 'PENDING')
+    let release!: () => void
+    const held = new Promise<void>((resolve) => (release = resolve))
+    await page.route(`**/api/v1/appointments/${pending.id}`, async (route) => {
+      await held
+      await route.continue()
+    })
+    await page.goto(`/appointments/${pending.id}`)
+    const back = page.getByRole('button', { name: 'Quay lại danh sách' })
+    await back.focus()
+    release()
+    await expect(page.getByTestId('booking-detail')).toBeVisible()
+    await expect(back).toBeFocused()
+    await page.keyboard.press('Enter')
+    await expect(page).toHaveURL(/\/appointments$/)
+  })
+
   test('a failed action keeps the reason typed and says what went wrong', async ({ page }) => {
     const pending = await signInAndFind(page, (a) => a.status === 'PENDING')
     await openDetail(page, pending)

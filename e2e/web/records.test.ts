@@ -329,13 +329,22 @@ test.describe('records look-up', () => {
     await expect(customer).toContainText('Phạm Minh Khoa')
     const eye = page.getByRole('button', { name: 'Chi tiết' }).first()
     await expect(eye).toBeVisible()
+    // The record arrives only when told, so the back button is reached while the viewer still loads.
+    let release!: () => void
+    const held = new Promise<void>((resolve) => (release = resolve))
+    await page.route(/\/api\/v1\/provider\/medical-records\/[^/?]+$/, async (route) => {
+      await held
+      await route.continue()
+    })
     await eye.focus()
     await page.keyboard.press('Enter')
     await expect(page).toHaveURL(/\/records\/[^/]+$/)
-    // The viewer swaps its loading state for the record, back button included: wait for the record.
-    await expect(page.getByTestId('record-title')).toBeVisible()
+    await expect(page.getByTestId('record-viewer').getByRole('status')).toBeVisible()
     const back = page.getByRole('button', { name: 'Quay lại danh sách' })
     await back.focus()
+    release()
+    await expect(page.getByTestId('record-title')).toBeVisible()
+    await expect(back).toBeFocused()
     await page.keyboard.press('Enter')
     await expect(page).toHaveURL(/\/records$/)
   })
