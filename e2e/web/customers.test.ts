@@ -110,6 +110,33 @@ test.describe('customers', () => {
     await page.screenshot({ path: `${ARTIFACTS}customers-list.png`, fullPage: true })
   })
 
+  test('a page kept from an earlier visit that lies past the end lands on the last page with rows', async ({ page }) => {
+    await signInAt(page, '/customers')
+    await expect(names(page).first()).toBeVisible()
+    // A page that existed once, before customers went away (or the list shrank): page 30 of 5 rows.
+    await page.evaluate(() =>
+      sessionStorage.setItem('filters:v2:customers', JSON.stringify({ currentPage: 30, pageSize: 5, filterKeyword: '', filterStatus: '' })),
+    )
+    const asked: string[] = []
+    page.on('request', (request) => {
+      if (isApiCall(request.url(), '/api/v1/provider/customers')) asked.push(new URL(request.url()).searchParams.get('page') ?? '')
+    })
+    await page.reload()
+    const pager = page.getByRole('navigation', { name: 'Phân trang' })
+    await expect(names(page).first()).toBeVisible()
+    const range = (await pager.getByText(/^Hiển thị/).innerText()).match(/^Hiển thị (\d+) - (\d+) của (\d+) kết quả$/)
+    expect(range, 'range text').not.toBeNull()
+    const [from, to, total] = range!.slice(1).map(Number) as [number, number, number]
+    const lastPage = Math.ceil(total / 5)
+    expect(lastPage).toBeLessThan(30)
+    expect([from, to]).toEqual([(lastPage - 1) * 5 + 1, total])
+    await expect(names(page)).toHaveCount(total - from + 1)
+    await expect(pager.getByRole('button', { name: `Trang ${lastPage}` })).toHaveAttribute('aria-current', 'page')
+    expect(asked).toEqual(['29', String(lastPage - 1)])
+    // The page the screen moved to is what a reload finds.
+    await expect.poll(() => page.evaluate(() => JSON.parse(sessionStorage.getItem('filters:v2:customers') ?? '{}').currentPage)).toBe(lastPage)
+  })
+
   test('registers a walk-in customer with two pets and opens the new profile', async ({ page }) => {
     await signInAt(page, '/customers')
     await page.getByRole('button', { name: 'Tạo khách hàng' }).click()

@@ -25,3 +25,28 @@ export function pageButtons(current: number, count: number): PageButton[] {
 export function isPageRequestValid(target: number, current: number, count: number): boolean {
   return Number.isInteger(target) && target >= 1 && target <= count && target !== current
 }
+
+/** What a paged list call answers, as far as paging goes. */
+export interface PageAnswer {
+  items?: readonly unknown[] | null
+  totalElements?: number | null
+}
+
+/**
+ * Asks for `page` (counted from 1). When that page lies past the end, as a page kept from an
+ * earlier visit does after rows went away, and an empty page comes back, asks once more for the
+ * last page that has rows (an empty list is page 1 as it is). Gives the page shown and its
+ * answer; a screen sets its page to the one given.
+ */
+export async function fetchPageWithin<T extends PageAnswer>(
+  page: number,
+  pageSize: number,
+  fetchPage: (page: number) => Promise<T>,
+): Promise<{ page: number; answer: T }> {
+  const answer = await fetchPage(page)
+  const total = answer.totalElements ?? 0
+  const last = pageCount(total, pageSize)
+  if (page <= last || (answer.items?.length ?? 0) > 0) return { page, answer }
+  // Without any rows the answer is already that of page 1.
+  return { page: last, answer: total > 0 ? await fetchPage(last) : answer }
+}

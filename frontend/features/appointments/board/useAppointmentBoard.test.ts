@@ -115,6 +115,19 @@ describe('appointments board state', () => {
     scope.stop()
   })
 
+  it('a stored page past the end lands on the last page that has rows', async () => {
+    sessionStorage.setItem('filters:v2:appointments', JSON.stringify({ currentPage: 3, pageSize: 10 }))
+    api.appointment.getAppointments.mockImplementation(async ({ page }: { page: number }) =>
+      page === 1 ? { items: [appointment('a')], totalElements: 11 } : { items: [], totalElements: 11 },
+    )
+    const { board, scope } = mountBoard()
+    await board.reload()
+    expect(api.appointment.getAppointments.mock.calls.map(([query]) => query.page)).toEqual([2, 1])
+    expect(board.currentPage.value).toBe(2)
+    expect(board.appointments.value.map((a) => a.id)).toEqual(['a'])
+    scope.stop()
+  })
+
   it('a failed decline keeps the popup and its reason; a second try sends it trimmed and closes', async () => {
     const error = vi.spyOn(SnackbarQueue, 'error')
     const success = vi.spyOn(SnackbarQueue, 'success')

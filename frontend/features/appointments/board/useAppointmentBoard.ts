@@ -3,7 +3,7 @@ import { useRouter } from 'vue-router'
 import { useClinicProfileRepository, usePersistedFilters } from '@core'
 import { useCustomerRepository } from '@features/customers'
 import { useServiceRepository } from '@features/operations'
-import { ConfirmDialogService, SnackbarQueue } from '@ui'
+import { ConfirmDialogService, fetchPageWithin, SnackbarQueue } from '@ui'
 import { useAppointmentRepository } from '../api/appointmentRepository'
 import { confirmationBody, petNameForMessages, sortByEffectiveTime, type Appointment } from '../model'
 import {
@@ -141,24 +141,28 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
     if (kind === 'full') loading.value = true
     else if (kind === 'quiet') tableLoading.value = true
     const onList = tab.value === 'list'
-    const query = onList
-      ? listQuery(
-          {
-            status: filterStatus.value,
-            customerId: filterCustomerId.value,
-            petId: filterPetId.value,
-            dateRange: filterDateRange.value,
-            page: currentPage.value,
-            pageSize: pageSize.value,
-          },
-          now(),
-        )
-      : calendarQuery(mode.value, anchor.value)
+    const filters = {
+      status: filterStatus.value,
+      customerId: filterCustomerId.value,
+      petId: filterPetId.value,
+      dateRange: filterDateRange.value,
+      pageSize: pageSize.value,
+    }
+    const at = now()
     try {
-      const page = await appointmentRepository.getAppointments({ ...query })
-      if (ticket !== latestLoad) return
-      appointments.value = page.items
-      if (onList) total.value = page.totalElements
+      if (onList) {
+        const shown = await fetchPageWithin(currentPage.value, pageSize.value, (page) =>
+          appointmentRepository.getAppointments({ ...listQuery({ ...filters, page }, at) }),
+        )
+        if (ticket !== latestLoad) return
+        appointments.value = shown.answer.items
+        total.value = shown.answer.totalElements
+        currentPage.value = shown.page
+      } else {
+        const answer = await appointmentRepository.getAppointments({ ...calendarQuery(mode.value, anchor.value) })
+        if (ticket !== latestLoad) return
+        appointments.value = answer.items
+      }
     } catch (error) {
       if (ticket !== latestLoad) return
       console.error('Load appointments failed:', error)

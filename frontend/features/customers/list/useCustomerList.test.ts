@@ -61,6 +61,19 @@ describe('customers list state', () => {
     scope.stop()
   })
 
+  it('a stored page past the end lands on the last page that has rows', async () => {
+    sessionStorage.setItem('filters:v2:customers', JSON.stringify({ currentPage: 3, pageSize: 10, filterKeyword: '', filterStatus: '' }))
+    repository.getProviderCustomers.mockImplementation(async ({ page }: { page: number }) =>
+      page === 0 ? { items: [{ id: 'c1' }, { id: 'c2' }, { id: 'c3' }], totalElements: 3 } : { items: [], totalElements: 3 },
+    )
+    const { list, scope } = mountList()
+    await list.load()
+    expect(repository.getProviderCustomers.mock.calls.map(([query]) => query.page)).toEqual([2, 0])
+    expect(list.currentPage.value).toBe(1)
+    expect(list.customers.value).toHaveLength(3)
+    scope.stop()
+  })
+
   it('goes back to page 1 on a status change and keeps the rows after a failed load', async () => {
     const { list, scope } = mountList()
     await list.load()

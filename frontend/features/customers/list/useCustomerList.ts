@@ -1,6 +1,6 @@
 import { onScopeDispose, ref, shallowRef } from 'vue'
 import { usePersistedFilters } from '@core'
-import { SnackbarQueue } from '@ui'
+import { fetchPageWithin, SnackbarQueue } from '@ui'
 import { useCustomerRepository } from '../api/customerRepository'
 import { customerListQuery, type Customer } from '../model'
 
@@ -41,17 +41,15 @@ export function useCustomerList() {
   async function load(): Promise<void> {
     const ticket = ++latestLoad
     loading.value = true
-    const query = customerListQuery({
-      keyword: filterKeyword.value,
-      status: filterStatus.value,
-      page: currentPage.value,
-      pageSize: pageSize.value,
-    })
+    const filters = { keyword: filterKeyword.value, status: filterStatus.value, pageSize: pageSize.value }
     try {
-      const page = await repository.getProviderCustomers({ ...query })
+      const shown = await fetchPageWithin(currentPage.value, pageSize.value, (page) =>
+        repository.getProviderCustomers({ ...customerListQuery({ ...filters, page }) }),
+      )
       if (ticket !== latestLoad) return
-      customers.value = page.items
-      total.value = page.totalElements
+      customers.value = shown.answer.items
+      total.value = shown.answer.totalElements
+      currentPage.value = shown.page
     } catch (error) {
       if (ticket !== latestLoad) return
       console.error('Load customers failed:', error)

@@ -1,4 +1,5 @@
 import { ref, shallowRef } from 'vue'
+import { fetchPageWithin } from '@ui'
 import type { ListPage } from '../model'
 
 /**
@@ -23,11 +24,13 @@ export function useHistoryTable<T>(fetchPage: (petId: string, page: number, size
       return
     }
     loading.value = true
+    const shownPet = petId
     try {
-      const answer = await fetchPage(petId, page.value - 1, pageSize.value)
+      const shown = await fetchPageWithin(page.value, pageSize.value, (asked) => fetchPage(shownPet, asked - 1, pageSize.value))
       if (ticket !== latest) return
-      items.value = answer.items
-      total.value = answer.totalElements
+      items.value = shown.answer.items
+      total.value = shown.answer.totalElements
+      page.value = shown.page
     } catch (error) {
       if (ticket !== latest) return
       console.error(`Load ${what} failed:`, error)

@@ -71,6 +71,18 @@ describe('reminders screen', () => {
     expect(screen.rows.value).toHaveLength(1)
   })
 
+  it('a stored page past the end lands on the last page with rows, asking no more than twice', async () => {
+    sessionStorage.setItem('filters:v2:reminders', JSON.stringify({ page: 3, pageSize: 10, type: '', status: '', dateRange: [null, null], search: '' }))
+    const api = fakeApi()
+    api.list.mockImplementation(async ({ page }: { page: number }) => (page === 0 ? { items: [REMINDER], totalElements: 1 } : { items: [], totalElements: 1 }))
+    const screen = scope.run(() => useReminders(api))!
+    screen.open()
+    await vi.runAllTimersAsync()
+    expect(api.list.mock.calls.map(([query]) => query.page)).toEqual([2, 0])
+    expect(screen.page.value).toBe(1)
+    expect(screen.rows.value).toEqual([REMINDER])
+  })
+
   it('keeps the creation popup open with its input when saving fails', async () => {
     const api = fakeApi()
     api.create.mockRejectedValue(new Error('500'))

@@ -1,7 +1,7 @@
 import { useDebounceFn } from '@vueuse/core'
 import { computed, ref, watch } from 'vue'
 import { usePersistedFilters } from '@core'
-import { ConfirmDialogService, SnackbarQueue } from '@ui'
+import { ConfirmDialogService, fetchPageWithin, SnackbarQueue } from '@ui'
 import { useReminderApi, type ReminderApi } from './reminderApi'
 import { reminderListQuery } from './reminderQuery'
 import { DEFAULT_COOLDOWN_HOURS, dueDateForSending, offeredDueDate, validateReminderForm, type ReminderFieldErrors } from './reminderRules'
@@ -69,16 +69,21 @@ export function useReminders(api: ReminderApi = useReminderApi(), now: () => Dat
   const cooldownHours = computed(() => summary.value?.resendCooldownHours ?? DEFAULT_COOLDOWN_HOURS)
 
   let listRequest = 0
+  /** The page a load moved to after asking past the end: its rows are shown already. */
+  let pageMovedByLoad: number | null = null
   async function loadList(): Promise<void> {
     const ticket = ++listRequest
     loading.value = true
+    const filters = { pageSize: pageSize.value, type: type.value, status: status.value, search: search.value, dateRange: dateRange.value }
     try {
-      const answer = await api.list(
-        reminderListQuery({ page: page.value, pageSize: pageSize.value, type: type.value, status: status.value, search: search.value, dateRange: dateRange.value }),
-      )
+      const shown = await fetchPageWithin(page.value, pageSize.value, (asked) => api.list(reminderListQuery({ ...filters, page: asked })))
       if (ticket !== listRequest) return
-      rows.value = answer.items ?? []
-      total.value = answer.totalElements ?? 0
+      rows.value = shown.answer.items ?? []
+      total.value = shown.answer.totalElements ?? 0
+      if (shown.page !== page.value) {
+        pageMovedByLoad = shown.page
+        page.value = shown.page
+      }
     } catch (error) {
       if (ticket !== listRequest) return
       console.error('Error fetching reminders:', error)
@@ -136,7 +141,11 @@ export function useReminders(api: ReminderApi = useReminderApi(), now: () => Dat
   const searchSoon = useDebounceFn(firstPageAndReload, SEARCH_DEBOUNCE_MS)
   watch(search, () => void searchSoon())
   watch([type, status, dateRange], firstPageAndReload, { deep: true })
-  watch(page, () => void loadList())
+  watch(page, (next) => {
+    const moved = pageMovedByLoad
+    pageMovedByLoad = null
+    if (next !== moved) void loadList()
+  })
   watch(pageSize, firstPageAndReload)
 
   function open(): void {

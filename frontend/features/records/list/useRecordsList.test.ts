@@ -34,4 +34,19 @@ describe('records list filters from storage', () => {
     expect(error).not.toHaveBeenCalled()
     scope.stop()
   })
+
+  it('a stored page past the end lands on the last page with rows, asking no more than twice', async () => {
+    sessionStorage.setItem('filters:v2:records', JSON.stringify({ currentPage: 4, pageSize: 5, customerId: 'c1', petId: null }))
+    records.getProviderMedicalRecords.mockImplementation(async ({ page }: { page: number }) =>
+      page === 1 ? { items: [{ id: 'r6' }], totalElements: 6 } : { items: [], totalElements: 6 },
+    )
+    const scope = effectScope()
+    const list = scope.run(() => useRecordsList())!
+    await list.enter()
+    await vi.waitFor(() => expect(list.currentPage.value).toBe(2))
+    await new Promise((resolve) => setTimeout(resolve, 0))
+    expect(records.getProviderMedicalRecords.mock.calls.map(([query]) => query.page)).toEqual([3, 1])
+    expect(list.rows.value).toEqual([{ id: 'r6' }])
+    scope.stop()
+  })
 })

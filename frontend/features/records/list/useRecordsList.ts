@@ -1,7 +1,7 @@
 import { ref, shallowRef, watch } from 'vue'
 import { usePersistedFilters } from '@core'
 import { useCustomerRepository } from '@features/customers'
-import { SnackbarQueue, type DateRangeValue } from '@ui'
+import { fetchPageWithin, SnackbarQueue, type DateRangeValue } from '@ui'
 import { useMedicalRecordRepository } from '../api/medicalRecordRepository'
 import type { RecordListItem } from '../model'
 import { readCustomer, readCustomers, type CustomerChoice, type PetChoice } from '../shared/choices'
@@ -27,6 +27,8 @@ export function useRecordsList() {
   const petsLoading = ref(false)
   let loadCount = 0
   let loadScheduled = false
+  /** The page a load moved to after asking past the end: its rows are shown already. */
+  let pageMovedByLoad: number | null = null
 
   /** Several filters may change in one go (a new customer clears the pet and the page): one load for all. */
   function scheduleLoad(): void {
@@ -55,10 +57,16 @@ export function useRecordsList() {
     }
     loading.value = true
     try {
-      const page = await records.getProviderMedicalRecords(query)
+      const shown = await fetchPageWithin(currentPage.value, pageSize.value, (page) =>
+        records.getProviderMedicalRecords({ ...query, page: page - 1 }),
+      )
       if (ticket !== loadCount) return
-      rows.value = page.items
-      total.value = page.totalElements
+      rows.value = shown.answer.items
+      total.value = shown.answer.totalElements
+      if (shown.page !== currentPage.value) {
+        pageMovedByLoad = shown.page
+        currentPage.value = shown.page
+      }
     } catch (error) {
       if (ticket !== loadCount) return
       console.error('Load medical records failed:', error)
@@ -103,7 +111,11 @@ export function useRecordsList() {
     currentPage.value = 1
     scheduleLoad()
   })
-  watch(currentPage, scheduleLoad)
+  watch(currentPage, (page) => {
+    const moved = pageMovedByLoad
+    pageMovedByLoad = null
+    if (page !== moved) scheduleLoad()
+  })
 
   async function enter(): Promise<void> {
     void loadCustomers()
