@@ -134,3 +134,24 @@ test.describe('notification bell', () => {
     await expect(badge(page)).toHaveText('3')
   })
 })
+
+test.describe('push toasts', () => {
+  test('a push toast is drawn above an open popup', async ({ page }) => {
+    await signIn(page)
+    await page.goto('/customers')
+    await page.getByRole('button', { name: 'Tạo khách hàng' }).click()
+    await expect(page.getByRole('dialog', { name: 'Thêm khách hàng mới' })).toBeVisible()
+    // A toast tile placed in the toasts' layer, as a foreground push message would place it.
+    const onTop = await page.evaluate(() => {
+      const layer = document.querySelector('[data-testid="push-toasts"]')!
+      const tile = document.createElement('div')
+      tile.style.cssText = 'pointer-events:auto;height:48px;background:white'
+      layer.append(tile)
+      const box = tile.getBoundingClientRect()
+      const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2)
+      tile.remove()
+      return hit === tile
+    })
+    expect(onTop).toBe(true)
+  })
+})

@@ -26,6 +26,7 @@ export { default as AppSnackbar } from './overlays/AppSnackbar.vue'
 export { default as AppConfirmDialog } from './overlays/AppConfirmDialog.vue'
 export { default as AppImageViewer } from './overlays/AppImageViewer.vue'
 export { default as AppImageCropPopup } from './overlays/AppImageCropPopup.vue'
+export { overlayTarget } from './utils/overlayTarget'
 export { default as AppTable } from './table/AppTable.vue'
 export { default as AppPagination } from './table/AppPagination.vue'
 
