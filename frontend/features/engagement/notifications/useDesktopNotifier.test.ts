@@ -5,7 +5,9 @@ import { useDesktopNotifier } from './useDesktopNotifier'
 
 const newest: UserNotificationEntry = { id: 'n9', type: 'BOOKING', title: 'Lịch hẹn mới', content: 'Bé Lu', read: false, createdAt: null, targetId: 'apt-9', redirectLink: null }
 
-function setUp(options: { permission?: NotificationPermission; focused?: boolean; inShell?: boolean; answer?: NotificationPermission } = {}) {
+function setUp(
+  options: { permission?: NotificationPermission; focused?: boolean; inShell?: boolean; answer?: NotificationPermission; push?: boolean; visible?: boolean } = {},
+) {
   const shown: { title: string; options: NotificationOptions; instance: { onclick: (() => void) | null; close: () => void } }[] = []
   class FakeNotification {
     static permission: NotificationPermission = options.permission ?? 'granted'
@@ -26,6 +28,8 @@ function setUp(options: { permission?: NotificationPermission; focused?: boolean
     hasFocus: () => options.focused ?? false,
     inShell: () => options.inShell ?? false,
     focusWindow,
+    pushDelivering: () => options.push ?? false,
+    pageVisible: () => options.visible ?? true,
   })
   return { notifier, shown, navigate, focusWindow, FakeNotification }
 }
@@ -55,6 +59,18 @@ describe('desktop notifications', () => {
     notifier.onCount(count, previous)
     await settle()
     expect(shown).toHaveLength(0)
+  })
+
+  // With push reaching the browser, a hidden page's events are shown by the push service worker.
+  it.each([
+    ['a hidden page with push', { push: true, visible: false }, 0],
+    ['a visible page without focus with push (push brings only a toast)', { push: true, visible: true }, 1],
+    ['a hidden page without push', { push: false, visible: false }, 1],
+  ])('one system notification per event: %s', async (_case, options, expected) => {
+    const { notifier, shown } = setUp(options)
+    notifier.onCount(3, 2)
+    await settle()
+    expect(shown).toHaveLength(expected)
   })
 
   it('asks the shell for the permission, which it grants to its own pages', async () => {

@@ -1,5 +1,6 @@
 import { navigateTo } from '@core'
 import { useNotificationRepository, type NotificationRepository } from '../api/notificationRepository'
+import { isPushDelivering } from '../push/pushRegistration'
 import { notificationTarget } from './notificationTarget'
 
 export interface DesktopNotifierOptions {
@@ -12,6 +13,10 @@ export interface DesktopNotifierOptions {
   /** Inside the desktop shell, which grants the permission to its own pages. */
   inShell?: () => boolean
   focusWindow?: () => void
+  /** Push messages reach this browser. @default the page's push registration */
+  pushDelivering?: () => boolean
+  /** The page is visible (not minimised, not a hidden tab). */
+  pageVisible?: () => boolean
 }
 
 /**
@@ -19,6 +24,10 @@ export interface DesktopNotifierOptions {
  * count rises and the window has no focus, the newest unread notification becomes a system
  * notification; clicking it brings the window forward and opens the notification's target.
  * Works in the desktop shell, and in a browser once the user has allowed notifications.
+ *
+ * One event makes one system notification: while the page is hidden and push reaches this
+ * browser, the push service worker shows the event, so the notifier stays quiet. (A visible page
+ * receives push in the foreground as a toast only; then the notifier is the one that speaks.)
  */
 export function useDesktopNotifier(options: DesktopNotifierOptions = {}) {
   const facility = 'notifications' in options ? options.notifications : globalThis.Notification
@@ -26,6 +35,8 @@ export function useDesktopNotifier(options: DesktopNotifierOptions = {}) {
   const inShell = options.inShell ?? (() => window.isClinoraDesktop === true)
   const focusWindow = options.focusWindow ?? (() => window.focus())
   const navigate = options.navigate ?? ((path: string) => navigateTo(path))
+  const pushDelivering = options.pushDelivering ?? isPushDelivering
+  const pageVisible = options.pageVisible ?? (() => document.visibilityState === 'visible')
   let repository = options.repository
 
   async function permitted(): Promise<boolean> {
@@ -52,6 +63,7 @@ export function useDesktopNotifier(options: DesktopNotifierOptions = {}) {
 
   function onCount(count: number, previous: number | null): void {
     if (previous === null || count <= previous || hasFocus()) return
+    if (!pageVisible() && pushDelivering()) return
     void announceNewest().catch((error: unknown) => console.warn('Desktop notification skipped:', error))
   }
 

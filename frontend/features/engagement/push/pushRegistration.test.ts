@@ -39,6 +39,7 @@ describe('push registration', () => {
     expect(serviceWorkerUrl(FIREBASE)).toBe('/firebase-messaging-sw.js?apiKey=key&authDomain=clinora.test&projectId=clinora&messagingSenderId=42&appId=1%3A42%3Aweb')
     expect(client.getToken).toHaveBeenCalledWith('vapid', {})
     expect(deviceTokens.register).toHaveBeenCalledWith('fcm-token', 'WEB')
+    expect(push.delivering).toBe(true)
     foreground()!({ notification: { body: 'Bé Lu' }, data: { type: 'CHAT' } })
     foreground()!({ data: { type: 'CHAT' } })
     expect(showToast).toHaveBeenCalledTimes(1)
@@ -77,6 +78,7 @@ describe('push registration', () => {
     await expect(push.enable()).resolves.toBeUndefined()
     expect(warn).toHaveBeenCalledWith('Push setup skipped:', expect.any(Error))
     expect(client.onForegroundMessage).not.toHaveBeenCalled()
+    expect(push.delivering).toBe(false)
     warn.mockRestore()
   })
 
@@ -88,6 +90,7 @@ describe('push registration', () => {
     deviceTokens.unregister.mockRejectedValueOnce(new Error('down'))
     await expect(push.disable()).resolves.toBeUndefined()
     await push.disable()
+    expect(push.delivering).toBe(false)
     expect(deviceTokens.unregister).toHaveBeenCalledTimes(1)
     expect(deviceTokens.unregister).toHaveBeenCalledWith('fcm-token')
   })

@@ -42,8 +42,14 @@ export function foregroundToast(message: ForegroundMessage): { title: string; bo
  */
 export class PushRegistration {
   private token: string | null = null
+  private registered = false
 
   constructor(private readonly options: PushRegistrationOptions) {}
+
+  /** Push messages reach this browser: the backend holds its token. */
+  get delivering(): boolean {
+    return this.registered
+  }
 
   async enable(): Promise<void> {
     const environment = this.options.environment()
@@ -62,6 +68,7 @@ export class PushRegistration {
       if (token) {
         this.token = token
         await this.options.deviceTokens().register(token, 'WEB')
+        this.registered = true
       }
       client.onForegroundMessage((message) => {
         const toast = foregroundToast(message)
@@ -76,6 +83,7 @@ export class PushRegistration {
     const token = this.token
     if (token === null) return
     this.token = null
+    this.registered = false
     try {
       await this.options.deviceTokens().unregister(token)
     } catch {
@@ -107,6 +115,11 @@ export function usePushRegistration(): PushRegistration {
     showToast: (title, body, data) => void usePushToasts().show(title, body, data),
   })
   return registration
+}
+
+/** Whether push messages reach this page's browser (set-up done and the token registered). */
+export function isPushDelivering(): boolean {
+  return registration?.delivering ?? false
 }
 
 /** Starts push for the signed-in user; never throws. */

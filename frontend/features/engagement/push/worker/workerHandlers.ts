@@ -48,7 +48,14 @@ export function backgroundNotification(message: BackgroundMessage): { title: str
   }
 }
 
+/**
+ * The system notification of a message that arrives while no portal window is visible. The
+ * messaging library itself shows every message that has a notification part before it hands the
+ * message on to the worker's handler, so the worker shows only messages without one: each
+ * message makes one system notification.
+ */
 export async function showBackgroundMessage(scope: WorkerScope, message: BackgroundMessage): Promise<void> {
+  if (message.notification) return
   const { title, options } = backgroundNotification(message)
   await scope.registration.showNotification(title, options)
 }
