@@ -148,6 +148,11 @@ export type CardIconColor = 'brand' | 'warning' | 'danger' | 'success' | 'info'
 
 export interface AppCardProps {
   title?: string
+  /**
+   * Level of the title's heading, one below the heading the card sits under: 2 for a card right
+   * under the page's heading, 3 inside a section with its own heading. @default 2
+   */
+  headingLevel?: 2 | 3 | 4
   subtitle?: string
   hoverable?: boolean
   noPadding?: boolean
