@@ -137,6 +137,25 @@ test.describe('customers', () => {
     await expect.poll(() => page.evaluate(() => JSON.parse(sessionStorage.getItem('filters:v2:customers') ?? '{}').currentPage)).toBe(lastPage)
   })
 
+  test('a pet of species "OTHER" is named "Khác" on the profile', async ({ page }) => {
+    await signInAt(page, '/customers')
+    await backend(page, 'POST', `/api/v1/provider/customers/${UNCLAIMED_CUSTOMER}/pets`, {
+      name: 'Tí Nị',
+      species: 'OTHER',
+      gender: 'UNKNOWN',
+      dob: new Date(2024, 0, 1).toISOString(),
+      weightKg: 0.4,
+      sterilized: false,
+    })
+    await page.goto(`/customers/${UNCLAIMED_CUSTOMER}`)
+    const card = page.getByTestId('pet-card').filter({ hasText: 'Tí Nị' })
+    await expect(card).toContainText('Khác')
+    await card.click()
+    await expect(page.getByTestId('pet-panel-title')).toHaveText('Thông tin chi tiết - Tí Nị')
+    await expect(page.getByText('Loài: Khác')).toBeVisible()
+    await expect(page.getByText('OTHER', { exact: true })).toHaveCount(0)
+  })
+
   test('registers a walk-in customer with two pets and opens the new profile', async ({ page }) => {
     await signInAt(page, '/customers')
     await page.getByRole('button', { name: 'Tạo khách hàng' }).click()

@@ -1,13 +1,9 @@
 // What other areas use of the medical records area.
 export { useMedicalRecordRepository, type MedicalRecordRepository } from './api/medicalRecordRepository'
 export {
-  ALLERGY_OPTIONS,
-  ALLERGY_SUGGESTIONS,
-  breedOptions,
   formatMoney,
   formatRecordDate,
   formatRecordDateTime,
-  GENDER_OPTIONS,
   hasSoapContent,
   joinAllergies,
   lineAmount,
@@ -15,11 +11,9 @@ export {
   medicationDurationDays,
   recordCode,
   recordListItemSchema,
-  recordSpeciesLabel,
   recordTypeBadge,
   recordTypeLabel,
   splitAllergies,
-  SPECIES_OPTIONS,
   supplyCategoryBadge,
   supplyCategoryLabel,
   toVisitViews,

@@ -1,6 +1,7 @@
 import * as v from 'valibot'
 import type { SelectOption } from '@ui'
-import { formatAmount, speciesLabel, toAmount } from '../model'
+import { speciesLabel } from '@features/customers'
+import { formatAmount, toAmount } from '../model'
 
 /** What the popups read of a clinic service. */
 const serviceSchema = v.object({

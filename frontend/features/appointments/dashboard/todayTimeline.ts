@@ -1,7 +1,7 @@
+import { speciesLabel } from '@features/customers'
 import type { StatusBadgeVariant } from '../model/status'
 import { effectiveTime, serviceNames, sortByEffectiveTime } from '../model/appointment'
 import { formatTime } from '../model/display'
-import { speciesLabel } from '../model/labels'
 import type { Appointment } from '../model/schema'
 import { statusBadgeVariant, statusDashboardLabel } from '../model/status'
 

@@ -1,11 +1,11 @@
 import type { SelectOption } from '@ui'
+import { genderLabel } from '@features/customers'
 import {
   amountDue,
   appointmentActions,
   formatAmount,
   formatDate,
   formatTime,
-  genderLabel,
   priceAdjustment,
   riskLevel,
   serviceTotal,

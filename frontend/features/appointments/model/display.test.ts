@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { petNameForMessages, shortCode } from './appointment'
 import { formatDate, formatDayMonth, formatLongDate, formatTime } from './display'
-import { genderLabel, speciesLabel } from './labels'
 
 describe('dates and times', () => {
   const morning = new Date(2025, 0, 5, 8, 5, 42)
@@ -39,35 +38,6 @@ describe('dates and times', () => {
 })
 
 describe('labels', () => {
-  it.each([
-    ['DOG', 'Chó'],
-    ['CAT', 'Mèo'],
-    ['BIRD', 'Chim'],
-    ['RABBIT', 'Thỏ'],
-    ['FISH', 'Cá'],
-    ['OTHER', 'Khác'],
-    ['Rùa', 'Rùa'],
-    ['constructor', 'constructor'],
-    ['', 'Chưa rõ'],
-    [null, 'Chưa rõ'],
-  ])('species %j shows %j', (species, label) => {
-    expect(speciesLabel(species)).toBe(label)
-  })
-
-  it('lets the dashboard name an empty species "Khác"', () => {
-    expect(speciesLabel('', { whenEmpty: 'Khác' })).toBe('Khác')
-    expect(speciesLabel('CAT', { whenEmpty: 'Khác' })).toBe('Mèo')
-  })
-
-  it.each([
-    ['MALE', 'Đực'],
-    ['FEMALE', 'Cái'],
-    ['UNKNOWN', 'Chưa rõ'],
-    [null, 'Chưa rõ'],
-  ])('gender %j shows %j', (gender, label) => {
-    expect(genderLabel(gender)).toBe(label)
-  })
-
   it('writes the short code as the first eight characters, upper-cased', () => {
     expect(shortCode('3f2a9c1e-77b0-4d1f')).toBe('3F2A9C1E')
     expect(shortCode('ab')).toBe('AB')

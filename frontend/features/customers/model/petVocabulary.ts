@@ -1,8 +1,10 @@
 import type { SelectOption } from '@ui'
 
 /**
- * The pet choices of the customer forms: species, gender, breed suggestions by species and
- * allergy suggestions. Species and breeds are combo boxes, so a typed value is kept as typed.
+ * The pet vocabulary of the whole portal: species and gender with their labels, breed suggestions
+ * by species and allergy suggestions. Every screen that names a species or a gender takes it from
+ * here (other areas through '@features/customers'). Species and breeds are combo boxes in the
+ * forms, so a typed value is kept, and shown, as typed.
  */
 
 export const SPECIES_OPTIONS: SelectOption<string>[] = [
@@ -109,11 +111,20 @@ export const ALLERGY_OPTIONS: SelectOption<string>[] = [
   'Thịt gà',
 ].map(same)
 
-const SPECIES_LABELS: Readonly<Record<string, string>> = Object.fromEntries(SPECIES_OPTIONS.map((o) => [o.value, o.label]))
+/** Every species value the portal names: the offered ones and "OTHER", which the backend and apps use. */
+const SPECIES_LABELS: Readonly<Record<string, string>> = {
+  ...Object.fromEntries(SPECIES_OPTIONS.map((option) => [option.value, option.label])),
+  OTHER: 'Khác',
+}
 
-/** The species label; a typed species shows as typed, none as "Chưa rõ". */
-export function speciesLabel(species: string | null | undefined): string {
-  if (!species) return 'Chưa rõ'
+export interface SpeciesLabelOptions {
+  /** Text for an empty species. @default "Chưa rõ" (the dashboard uses "Khác") */
+  whenEmpty?: string
+}
+
+/** The species label; a typed species shows as typed, none as "Chưa rõ" (or `whenEmpty`). */
+export function speciesLabel(species: string | null | undefined, options: SpeciesLabelOptions = {}): string {
+  if (!species) return options.whenEmpty ?? 'Chưa rõ'
   return Object.hasOwn(SPECIES_LABELS, species) ? (SPECIES_LABELS[species] as string) : species
 }
 

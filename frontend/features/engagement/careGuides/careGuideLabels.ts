@@ -1,12 +1,15 @@
+import { speciesLabel } from '@features/customers'
+
 export interface Choice {
   value: string
   label: string
 }
 
+/** Articles are for dogs, cats or both; the species names are the pet vocabulary's. */
 export const SPECIES_CHOICES: Choice[] = [
   { value: 'ALL', label: 'Chó & Mèo' },
-  { value: 'DOG', label: 'Chó' },
-  { value: 'CAT', label: 'Mèo' },
+  { value: 'DOG', label: speciesLabel('DOG') },
+  { value: 'CAT', label: speciesLabel('CAT') },
 ]
 export const AGE_CHOICES: Choice[] = [
   { value: 'ALL', label: 'Mọi độ tuổi' },

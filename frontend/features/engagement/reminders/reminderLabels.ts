@@ -49,9 +49,3 @@ const SEND_STATUS_BADGES: Record<string, BadgeVariant> = { SENT: 'success', SKIP
 export function sendStatusBadge(status: string | null | undefined): BadgeVariant {
   return SEND_STATUS_BADGES[status ?? ''] ?? 'secondary'
 }
-
-const SPECIES: Record<string, string> = { DOG: 'Chó', CAT: 'Mèo', BIRD: 'Chim', RABBIT: 'Thỏ', FISH: 'Cá', OTHER: 'Khác' }
-
-export function speciesLabel(species: string | null | undefined): string {
-  return SPECIES[species ?? ''] ?? species ?? ''
-}

@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import * as v from 'valibot'
 import {
-  breedOptions,
   formatMoney,
   formatRecordDate,
   formatRecordDateTime,
@@ -13,7 +12,6 @@ import {
   medicationInput,
   recordCode,
   recordPageSchema,
-  recordSpeciesLabel,
   recordTypeBadge,
   recordTypeLabel,
   RECORD_TYPE_OPTIONS,
@@ -110,30 +108,10 @@ describe('vocabularies', () => {
     expect(supplyCategoryLabel('TOYS')).toBe('TOYS')
   })
 
-  it.each([
-    ['dog', 17, { label: 'Phốc sóc (Pomeranian)', value: 'Pomeranian' }],
-    ['CAT', 12, { label: 'Munchkin', value: 'Munchkin' }],
-    ['Hamster', 0, undefined],
-    ['', 0, undefined],
-  ])('breeds of %s', (species, count, sample) => {
-    const options = breedOptions(species)
-    expect(options).toHaveLength(count)
-    if (sample) expect(options).toContainEqual(sample)
-  })
-
   it('stores allergies as one text and sends none when empty', () => {
     expect(joinAllergies(['Bụi', 'Sữa'])).toBe('Bụi, Sữa')
     expect(joinAllergies([])).toBeUndefined()
     expect(splitAllergies('Bụi, Sữa')).toEqual(['Bụi', 'Sữa'])
-  })
-
-  it.each([
-    ['DOG', 'Chó'],
-    ['CAT', 'Mèo'],
-    ['BIRD', 'BIRD'],
-    [null, 'Chưa rõ'],
-  ])('species %s on the record screens is %s', (species, label) => {
-    expect(recordSpeciesLabel(species)).toBe(label)
   })
 })
 

@@ -1,6 +1,7 @@
 import * as v from 'valibot'
 import type { SelectOption } from '@ui'
-import { inventoryItemSchema, recordSpeciesLabel, type InventoryItemSuggestion } from '../model'
+import { speciesLabel } from '@features/customers'
+import { inventoryItemSchema, type InventoryItemSuggestion } from '../model'
 
 /** What the record screens read of another area's customer: who, and the pets to choose from. */
 const petChoiceSchema = v.object({ id: v.pipe(v.string(), v.minLength(1)), name: v.nullish(v.string()), species: v.nullish(v.string()) })
@@ -41,7 +42,7 @@ export function customerOption(customer: CustomerChoice): SelectOption<string> {
 
 /** "Milu (Chó)". */
 export function petOption(pet: PetChoice): SelectOption<string> {
-  return { value: pet.id, label: `${pet.name ?? ''} (${recordSpeciesLabel(pet.species)})` }
+  return { value: pet.id, label: `${pet.name ?? ''} (${speciesLabel(pet.species)})` }
 }
 
 /** The active inventory items; inactive and unreadable ones are left out. */
