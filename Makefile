@@ -47,7 +47,7 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install shell/build --prefix "$(PREFIX)"
 
-# A .deb of the shell with computed dependencies, in shell/build/.
+# The .debs of the shell in shell/build/: clinora (computed dependencies) and clinora-dbgsym.
 package: build
 	cd shell/build && cpack -G DEB
 
