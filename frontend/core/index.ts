@@ -14,7 +14,7 @@ export {
   type SignedInHook,
 } from './layout/layoutExtensions'
 export { useClinicProfile } from './layout/clinicProfile'
-export { useClinicProfileRepository, type ClinicProfileRepository, type ProviderProfile } from './layout/clinicProfileRepository'
+export { clinicProfileSchema, useClinicProfileRepository, type ClinicProfileRepository, type ProviderProfile } from './layout/clinicProfileRepository'
 export { useAuthStore, type AuthStore } from './session/authStore'
 export { useAuthRepository, type AuthRepository } from './session/authRepository'
 export { isProviderMember, isProviderOwner, staffRoleLabel, STAFF_ROLE_LABELS } from './session/sessionRules'

@@ -30,6 +30,7 @@ function createApi(fetcher: ApiFetcher) {
 type Api = ReturnType<typeof createApi>
 
 const BASE = 'https://api.clinic.test'
+const serviceBody = { serviceId: 's', price: 0, priceType: 'FIXED', durationMinutes: 30, commissionRate: 0, isActive: true } as const
 
 /** These cases look at the request only; an answer the stand-in does not shape for the call is fine. */
 function ignoreAnswerShape(error: unknown): void {
@@ -59,7 +60,7 @@ describe('repositories', () => {
     ['customers.getPetMedicalRecordHistory', (api) => api.customers.getPetMedicalRecordHistory('p-1'), 'GET', '/api/v1/provider/pets/p-1/medical-record-history?page=0&size=10', undefined],
     ['customers.getPetServiceHistory', (api) => api.customers.getPetServiceHistory('p-1', 2, 5), 'GET', '/api/v1/provider/pets/p-1/service-history?page=2&size=5', undefined],
     ['records.deleteMedicalRecordAttachment', (api) => api.records.deleteMedicalRecordAttachment('r-1', 'f-1'), 'DELETE', '/api/v1/provider/medical-records/r-1/attachments/f-1', undefined],
-    ['services.upsertProviderService', (api) => api.services.upsertProviderService({ serviceId: 's' }), 'PUT', '/api/v1/provider/services', { serviceId: 's' }],
+    ['services.upsertProviderService', (api) => api.services.upsertProviderService(serviceBody), 'PUT', '/api/v1/provider/services', serviceBody],
     ['deviceToken.register', (api) => api.deviceToken.register('fcm-1'), 'POST', '/api/v1/device-tokens', { token: 'fcm-1', platform: 'WEB' }],
     ['notification.list', (api) => api.notification.list(), 'GET', '/api/v1/notifications?unreadOnly=false', undefined],
     ['careGuide.setPublished', (api) => api.careGuide.setPublished('g-1', true), 'PATCH', '/api/v1/care-guides/g-1/publish', { published: true }],

@@ -27,15 +27,3 @@ export function checkAnswer<T>(schema: AnswerSchema<T>, body: unknown): AnswerCh
   const result = v.safeParse(schema, body)
   return result.success ? { ok: true, value: result.output } : { ok: false, problem: describeIssues(result.issues) }
 }
-
-/** Any JSON record; its fields are read by the feature that owns it. */
-export const recordSchema = v.record(v.string(), v.unknown())
-
-/** A JSON list of records. */
-export const recordListSchema = v.array(recordSchema)
-
-/** The page envelope of the list endpoints; a missing list or total reads as empty. */
-export const pageSchema = v.looseObject({
-  items: v.optional(v.array(recordSchema)),
-  totalElements: v.optional(v.number()),
-})

@@ -97,8 +97,8 @@ describe('response handling', () => {
 
   it('gives other types as bytes', async () => {
     const { apiFetcher } = setup(() => reply(200, new Blob([new Uint8Array([1, 2, 3])]), 'application/pdf'))
-    const body = await apiFetcher<Blob>('/api/v1/x')
-    expect(body).toBeInstanceOf(Blob)
+    const body = await apiFetcher('/api/v1/x')
+    if (!(body instanceof Blob)) throw new Error('expected a Blob')
     expect([...new Uint8Array(await body.arrayBuffer())]).toEqual([1, 2, 3])
   })
 })

@@ -40,9 +40,13 @@ export interface ApiRequestOptions {
   schema?: AnswerSchema
 }
 
-/** Performs one backend call and resolves with the parsed response body. */
+/**
+ * Performs one backend call. With a `schema` it resolves with the schema's output; without
+ * one, with the parsed response body as `unknown`.
+ */
 export interface ApiFetcher {
-  <T = unknown>(path: string, options?: ApiRequestOptions): Promise<T>
+  <T>(path: string, options: ApiRequestOptions & { schema: AnswerSchema<T> }): Promise<T>
+  (path: string, options?: ApiRequestOptions): Promise<unknown>
   /** The access token this fetcher sends, shared with live connections. */
   readonly tokens: TokenProvider
 }
@@ -123,6 +127,8 @@ export function createApiFetcher(options: ApiFetcherOptions = {}): ApiFetcher {
     return response
   }
 
+  async function readResult<T>(response: Response, method: string, url: string, schema: AnswerSchema<T>): Promise<T>
+  async function readResult(response: Response, method: string, url: string, schema?: AnswerSchema): Promise<unknown>
   async function readResult(response: Response, method: string, url: string, schema?: AnswerSchema): Promise<unknown> {
     const { status, statusText } = response
     if (status >= 400) {
@@ -143,7 +149,7 @@ export function createApiFetcher(options: ApiFetcherOptions = {}): ApiFetcher {
       headers: { 'content-type': 'application/json', accept: 'application/json' },
       body: JSON.stringify({ refreshToken }),
     }
-    return (await readResult(await send(url, init, 'POST', 0), 'POST', url, authResponseSchema)) as IssuedTokens
+    return readResult(await send(url, init, 'POST', 0), 'POST', url, authResponseSchema)
   }
 
   const tokens = createTokenProvider({

@@ -1,5 +1,6 @@
 // The transport to the backend: fetcher, failures, token refresh, URL and query building.
 export { ApiError, formatApiErrorMessage, isApiError, type ApiErrorInit } from './ApiError'
+export { backendMessage, failureText } from './failureText'
 export {
   createApiFetcher,
   type ApiBody,
@@ -26,7 +27,7 @@ export {
   type TokenProvider,
   type TokenProviderOptions,
 } from './tokenProvider'
-export { checkAnswer, describeIssues, pageSchema, recordListSchema, recordSchema, type AnswerSchema } from './answerSchema'
+export { checkAnswer, describeIssues, type AnswerSchema } from './answerSchema'
 export { createRepositoryCall, fileForm, segment, type RepositoryCall } from './repositoryCall'
-export type { ApiRecord, Page } from './records'
+export { answerIfReadable, listOf, pageOf, readEntries, unreadableCount, type ReadList, type ReadPage } from './listReader'
 export { buildQueryString, joinBaseUrl, type QueryParams, type QueryRecord, type QueryScalar, type QueryValue } from './url'

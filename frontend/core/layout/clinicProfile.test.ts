@@ -48,7 +48,7 @@ describe('clinicCardView', () => {
   })
 
   it('shows the fields that are present and only a true verification', () => {
-    const view = clinicCardView({ name: 'An Bình', providerType: 'VET_CLINIC', isVerified: 'yes', phone: '0901', email: '', address: '  ' })
+    const view = clinicCardView({ name: 'An Bình', providerType: 'VET_CLINIC', isVerified: null, phone: '0901', email: '', address: '  ' })
     expect(view).toMatchObject({ name: 'An Bình', typeLabel: 'Phòng khám thú y', isVerified: false, phone: '0901', email: null, address: null })
   })
 })

@@ -1,4 +1,5 @@
 import { isApiError } from '../api/ApiError'
+import { backendMessage } from '../api/failureText'
 import type { AuthUser, ProviderMembership, StaffRole } from './types'
 
 /**
@@ -63,18 +64,10 @@ export function isSessionRefused(error: unknown): boolean {
   return status >= 400 && status < 500 && !TRANSIENT_STATUSES.has(status)
 }
 
-function backendMessage(data: unknown): string | null {
-  if (typeof data !== 'object' || data === null) return null
-  const message: unknown = Reflect.get(data, 'message')
-  return typeof message === 'string' && message !== '' ? message : null
-}
-
 /** What a failed sign-in call shows: the backend's `message`, else the error's own text, else `fallback`. */
 export function authFailureMessage(error: unknown, fallback: string): string {
-  if (isApiError(error)) {
-    const fromBackend = backendMessage(error.data)
-    if (fromBackend !== null) return fromBackend
-  }
+  const fromBackend = backendMessage(error)
+  if (fromBackend !== undefined) return fromBackend
   if (error instanceof Error && error.message !== '') return error.message
   return fallback
 }

@@ -1,2 +1,3 @@
-// What other areas use of the administration area.
+// What other areas use of the administration area: the staff repository and the staff records.
 export { useStaffRepository, type StaffRepository } from './api/staffRepository'
+export * from './model'

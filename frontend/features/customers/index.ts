@@ -1,4 +1,4 @@
-// What other areas use of the customers area.
+// What other areas use of the customers area: the repository and the customer and pet records.
 export { useCustomerRepository, type CustomerRepository } from './api/customerRepository'
 export {
   ALLERGY_OPTIONS,
@@ -9,3 +9,4 @@ export {
   speciesLabel,
   type SpeciesLabelOptions,
 } from './model/petVocabulary'
+export * from './model/schema'

@@ -1,19 +1,19 @@
-import { fileForm, useRepositoryCall, type ApiRecord, type ProviderProfile, type RepositoryCall } from '@core'
+import { answerIfReadable, clinicProfileSchema, fileForm, useRepositoryCall, type RepositoryCall } from '@core'
+import type { ProfileUpdateBody } from '../settings/profileForm'
+import type { EditableDay } from '../settings/week'
 
 const BASE = '/api/v1/provider'
 
-/** Changed fields of the clinic profile. */
-export type ProviderProfileChanges = ApiRecord
-/** The week of day schedules sent to the working-hours endpoint. */
-export type WorkingHoursUpdate = ApiRecord | ApiRecord[]
-
-/** Changes to the clinic's profile; reading it is the layout's (`useClinicProfileRepository` of core). */
+/**
+ * Changes to the clinic's profile; reading it is the layout's (`useClinicProfileRepository` of
+ * core). Each answers with the profile as it now is, or undefined when the answer is not one.
+ */
 export function createClinicSettingsRepository(call: RepositoryCall) {
+  const changed = { schema: answerIfReadable(clinicProfileSchema) }
   return {
-    updateProviderProfile: (changes: ProviderProfileChanges) => call<ProviderProfile>('PATCH', BASE, changes),
-    updateProviderWorkingHours: (workingHours: WorkingHoursUpdate) =>
-      call<ProviderProfile>('PUT', `${BASE}/working-hours`, workingHours),
-    uploadProviderLogo: (file: Blob) => call<ProviderProfile>('POST', `${BASE}/logo`, fileForm(file)),
+    updateProviderProfile: (changes: ProfileUpdateBody) => call('PATCH', BASE, changes, changed),
+    updateProviderWorkingHours: (week: readonly EditableDay[]) => call('PUT', `${BASE}/working-hours`, week, changed),
+    uploadProviderLogo: (file: Blob) => call('POST', `${BASE}/logo`, fileForm(file), changed),
   }
 }
 

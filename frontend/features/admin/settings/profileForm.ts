@@ -78,8 +78,10 @@ export function validateProfileForm(form: ProfileForm): ProfileErrors {
   return errors
 }
 
-/** The update body: texts as typed, coordinates as numbers or null. */
-export function profileUpdateOf(form: ProfileForm): Record<string, string | number | null> {
+/** What a profile change sends: texts as typed, coordinates as numbers or null. */
+export type ProfileUpdateBody = Omit<ProfileForm, 'latitude' | 'longitude'> & { latitude: number | null; longitude: number | null }
+
+export function profileUpdateOf(form: ProfileForm): ProfileUpdateBody {
   return {
     name: form.name,
     email: form.email,

@@ -30,10 +30,23 @@ export function useClinicSettings() {
   })
   const dayErrors = computed<DayScheduleErrors[]>(() => week.value.map((day) => validateDaySchedule(day)))
 
-  /** The shown profile, shared with the layout's clinic card. */
-  function showProfile(next: ProviderProfile): void {
-    profile.value = next
-    layoutProfile.value = next
+  /**
+   * The shown profile, shared with the layout's clinic card. A change answered without a
+   * readable profile still succeeded; the profile is then read again.
+   */
+  async function showProfile(next: ProviderProfile | undefined): Promise<ProviderProfile | null> {
+    let shown = next ?? null
+    if (shown === null) {
+      try {
+        shown = await readRepository.getProviderProfile()
+      } catch (error) {
+        console.error('Failed to load provider profile:', error)
+        return null
+      }
+    }
+    profile.value = shown
+    layoutProfile.value = shown
+    return shown
   }
 
   function loadWeek(schedule: unknown): void {
@@ -73,14 +86,14 @@ export function useClinicSettings() {
       const pending = logo.pending.value
       if (pending) {
         try {
-          showProfile(await repository.uploadProviderLogo(await compressImage(pending.file)))
+          await showProfile(await repository.uploadProviderLogo(await compressImage(pending.file)))
           logo.clearPending()
         } catch (error) {
           console.error('Failed to upload logo:', error)
           logoFailedToUpload = true
         }
       }
-      showProfile(await repository.updateProviderProfile(profileUpdateOf(form)))
+      await showProfile(await repository.updateProviderProfile(profileUpdateOf(form)))
       if (logoFailedToUpload) SnackbarQueue.error('Đã lưu thông tin phòng khám nhưng không thể tải lên logo')
       else SnackbarQueue.success('Đã lưu thông tin phòng khám')
     } catch (error) {
@@ -112,9 +125,8 @@ export function useClinicSettings() {
     }
     weekSaving.value = true
     try {
-      const saved = await repository.updateProviderWorkingHours(week.value.map((day) => ({ ...day })))
-      showProfile(saved)
-      loadWeek(saved.workingHoursSchedule)
+      const saved = await showProfile(await repository.updateProviderWorkingHours(week.value.map((day) => ({ ...day }))))
+      if (saved) loadWeek(saved.workingHoursSchedule)
       SnackbarQueue.success('Đã lưu giờ làm việc')
     } catch (error) {
       SnackbarQueue.error(failureMessage(error, 'Không thể lưu giờ làm việc'))

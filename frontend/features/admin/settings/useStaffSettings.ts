@@ -1,37 +1,10 @@
 import { reactive, ref, shallowRef } from 'vue'
-import * as v from 'valibot'
 import type { StaffRole } from '@core'
 import { ConfirmDialogService, SnackbarQueue } from '@ui'
 import { useStaffRepository } from '../api/staffRepository'
+import type { StaffInvitation, StaffMember } from '../model'
 import { failureMessage } from '../components/failureMessage'
 import { invitationLink, isValidEmail } from './contactRules'
-
-const staffMemberSchema = v.object({
-  staffId: v.string(),
-  userId: v.nullish(v.string()),
-  fullName: v.nullish(v.string()),
-  email: v.nullish(v.string()),
-  avatarUrl: v.nullish(v.string()),
-  staffRole: v.nullish(v.string()),
-})
-const invitationSchema = v.object({
-  id: v.string(),
-  email: v.nullish(v.string()),
-  staffRole: v.nullish(v.string()),
-  expiresAt: v.nullish(v.string()),
-  token: v.nullish(v.string()),
-})
-
-export type StaffRow = v.InferOutput<typeof staffMemberSchema>
-export type InvitationRow = v.InferOutput<typeof invitationSchema>
-
-function readList<S extends v.GenericSchema>(schema: S, list: unknown): v.InferOutput<S>[] {
-  if (!Array.isArray(list)) return []
-  return list.flatMap((entry) => {
-    const result = v.safeParse(schema, entry)
-    return result.success ? [result.output] : []
-  })
-}
 
 export const ROLE_OPTIONS: { value: StaffRole; label: string }[] = [
   { value: 'OWNER', label: 'Chủ phòng khám (Owner)' },
@@ -56,8 +29,8 @@ export function expiryText(value: string | null | undefined): string {
 /** Staff, roles and open invitations of the clinic. */
 export function useStaffSettings() {
   const repository = useStaffRepository()
-  const staff = shallowRef<StaffRow[]>([])
-  const invites = shallowRef<InvitationRow[]>([])
+  const staff = shallowRef<StaffMember[]>([])
+  const invites = shallowRef<StaffInvitation[]>([])
   const loading = ref(true)
   const failedAvatars = ref<Set<string>>(new Set())
   const invite = reactive({ open: false, busy: false, email: '', role: 'STAFF' as StaffRole | null, errors: {} as { email?: string; role?: string } })
@@ -67,8 +40,8 @@ export function useStaffSettings() {
   async function load(): Promise<void> {
     const [members, openInvites] = await Promise.allSettled([repository.listStaff(), repository.listInvites()])
     if (members.status === 'fulfilled') {
-      staff.value = readList(staffMemberSchema, members.value)
-      invites.value = openInvites.status === 'fulfilled' ? readList(invitationSchema, openInvites.value) : []
+      staff.value = members.value
+      invites.value = openInvites.status === 'fulfilled' ? openInvites.value : []
     } else {
       console.error('Failed to load staff:', members.reason)
       SnackbarQueue.error('Không thể tải danh sách nhân viên')
@@ -76,7 +49,7 @@ export function useStaffSettings() {
     loading.value = false
   }
 
-  async function changeRole(member: StaffRow, role: StaffRole): Promise<void> {
+  async function changeRole(member: StaffMember, role: StaffRole): Promise<void> {
     const previous = member.staffRole
     if (role === previous) return
     staff.value = staff.value.map((row) => (row.staffId === member.staffId ? { ...row, staffRole: role } : row))
@@ -89,7 +62,7 @@ export function useStaffSettings() {
     }
   }
 
-  function remove(member: StaffRow): void {
+  function remove(member: StaffMember): void {
     ConfirmDialogService.confirmAction(
       {
         title: 'Gỡ nhân viên',
@@ -144,7 +117,7 @@ export function useStaffSettings() {
     await load()
   }
 
-  async function copyLink(invitation: InvitationRow): Promise<void> {
+  async function copyLink(invitation: StaffInvitation): Promise<void> {
     const link = invitationLink(window.location.origin, invitation.token ?? '')
     try {
       if (!navigator.clipboard) throw new Error('The clipboard is not available here')
@@ -157,7 +130,7 @@ export function useStaffSettings() {
     }
   }
 
-  function revoke(invitation: InvitationRow): void {
+  function revoke(invitation: StaffInvitation): void {
     ConfirmDialogService.confirmAction(
       {
         title: 'Thu hồi lời mời',

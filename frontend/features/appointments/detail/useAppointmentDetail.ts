@@ -191,9 +191,11 @@ export function useAppointmentDetail(id: string, options: AppointmentDetailOptio
     await load()
   }
 
-  /** Staff assignment answers with the changed record, which replaces the one shown. */
-  function replaceAppointment(record: Appointment): void {
+  /** Staff assignment answers with the changed record, which replaces the one shown; an answer that is not one reloads it. */
+  function replaceAppointment(record: Appointment | undefined): Promise<void> {
+    if (record === undefined) return load()
     appointment.value = record
+    return Promise.resolve()
   }
 
   function edit(): void {

@@ -38,7 +38,7 @@ export function useAppointmentDetailApi() {
       readInventoryUsages(await inventory.getUsagesForAppointment(appointmentId)),
     getInventoryItems: async (): Promise<InventoryItem[]> => readInventoryItems(await inventory.getItems()),
 
-    assignStaff: (id: string, staffUserId: string | null): Promise<Appointment> => appointment.assignStaff(id, staffUserId),
+    assignStaff: (id: string, staffUserId: string | null): Promise<Appointment | undefined> => appointment.assignStaff(id, staffUserId),
     confirm: async (record: Appointment): Promise<void> => {
       await appointment.confirmAppointment(record.id, confirmationBody(record))
     },

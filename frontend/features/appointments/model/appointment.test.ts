@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest'
+import { describe, expect, it, vi } from 'vitest'
 import { confirmationBody, effectiveTime, serviceLines, serviceNames, sortByEffectiveTime } from './appointment'
 import { AppointmentDataError, parseAppointment, parseAppointmentPage } from './schema'
 
@@ -39,17 +39,20 @@ describe('reading appointment records', () => {
     expect(() => parseAppointment(input)).toThrow(field)
   })
 
-  it('fills a page envelope with an empty list and a zero total', () => {
-    expect(parseAppointmentPage({})).toEqual({ items: [], totalElements: 0 })
-    expect(parseAppointmentPage(null)).toEqual({ items: [], totalElements: 0 })
+  it('fills a page envelope: no list is empty, no total counts the items', () => {
+    expect(parseAppointmentPage({})).toEqual({ items: [], totalElements: 0, unreadable: 0 })
+    expect(parseAppointmentPage(null)).toEqual({ items: [], totalElements: 0, unreadable: 0 })
+    expect(parseAppointmentPage({ items: [minimal, minimal] })).toMatchObject({ totalElements: 2 })
     expect(parseAppointmentPage({ items: [minimal], totalElements: 57, page: 0 })).toEqual({
       items: [expect.objectContaining({ id: minimal.id })],
       totalElements: 57,
+      unreadable: 0,
     })
   })
 
-  it('refuses a page holding an unreadable item', () => {
-    expect(() => parseAppointmentPage({ items: [minimal, { id: 'x' }] })).toThrow('items.1')
+  it('leaves out and counts a page item it cannot read, keeping the others', () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => undefined)
+    expect(parseAppointmentPage({ items: [minimal, { id: 'x' }] })).toMatchObject({ items: [{ id: minimal.id }], unreadable: 1 })
   })
 })
 

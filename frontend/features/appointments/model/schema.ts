@@ -1,5 +1,6 @@
 import { isValid, parseISO } from 'date-fns'
 import * as v from 'valibot'
+import { answerIfReadable, pageOf, type ReadPage } from '@core'
 
 /**
  * Wire shapes of the appointment resource.
@@ -83,22 +84,46 @@ export const appointmentSchema = v.object({
 })
 export type Appointment = v.InferOutput<typeof appointmentSchema>
 
-/** A page of appointments with the envelope's gaps filled: no items is an empty list, no total is 0. */
-export interface AppointmentPage {
-  items: Appointment[]
-  totalElements: number
+/** A page of appointments; an unreadable entry is left out and counted. */
+export type AppointmentPage = ReadPage<Appointment>
+export const appointmentPageSchema = pageOf(appointmentSchema, 'appointment')
+
+/** The answer of a booking or an edit: the appointment when it reads as one. */
+export const appointmentAnswerSchema = answerIfReadable(appointmentSchema)
+
+/** What the screens send: a staff booking, the status changes and the edited fields. */
+export interface BookingBody {
+  customerId: string
+  petId: string
+  serviceIds: string[]
+  requestedAt: string
+  confirmedAt: string
+  providerNote: string
 }
 
-/** The list answer: every item must be a readable appointment; the envelope's gaps are filled. */
-export const appointmentPageSchema = v.pipe(
-  v.nullish(
-    v.object({
-      items: v.nullish(v.array(appointmentSchema)),
-      totalElements: v.nullish(v.number()),
-    }),
-  ),
-  v.transform((page): AppointmentPage => ({ items: page?.items ?? [], totalElements: page?.totalElements ?? 0 })),
-)
+export interface ConfirmationBody {
+  confirmedAt: string
+}
+
+/** A decline or a cancellation. */
+export interface ReasonBody {
+  reason: string
+}
+
+export interface CompletionBody {
+  /** The stock used, one line per inventory item. */
+  items: readonly { inventoryItemId: string; quantity: number }[]
+}
+
+export interface AppointmentChanges {
+  status: string
+  serviceIds: string[]
+  requestedAt: string
+  confirmedAt: string
+  providerNote: string
+  reason?: string
+  priceAdjustmentAmount?: number
+}
 
 /** A backend answer that does not have the shape the appointment screens rely on. */
 export class AppointmentDataError extends Error {

@@ -1,4 +1,5 @@
 import * as v from 'valibot'
+import { answerIfReadable, listOf, pageOf, type ReadPage } from '@core'
 
 /**
  * Wire shapes of the customer and pet resources. Optional fields accept absent, null or
@@ -46,23 +47,13 @@ export const customerSchema = v.looseObject({
 })
 export type Customer = v.InferOutput<typeof customerSchema>
 
-/** A page with the envelope's gaps filled: no items is an empty list, no total is the number of items. */
-export interface ListPage<T> {
-  items: T[]
-  totalElements: number
-}
+/** A page with the envelope's gaps filled; unreadable entries are left out and counted. */
+export type ListPage<T> = ReadPage<T>
 
-function pageSchemaOf<S extends v.GenericSchema>(item: S) {
-  return v.pipe(
-    v.nullish(v.looseObject({ items: v.nullish(v.array(item)), totalElements: optionalNumber })),
-    v.transform((page): ListPage<v.InferOutput<S>> => {
-      const items = page?.items ?? []
-      return { items, totalElements: page?.totalElements ?? items.length }
-    }),
-  )
-}
-
-export const customerPageSchema = pageSchemaOf(customerSchema)
+export const customerPageSchema = pageOf(customerSchema, 'customer')
+/** The answer of a change to a customer or a new pet: used when it reads as one. */
+export const customerAnswerSchema = answerIfReadable(customerSchema)
+export const petAnswerSchema = answerIfReadable(petSchema)
 export type CustomerPage = ListPage<Customer>
 
 export const claimTokenSchema = v.object({ token: v.pipe(v.string(), v.minLength(1)), expiresAt: optionalText })
@@ -75,7 +66,7 @@ export const serviceHistoryItemSchema = v.looseObject({
   status: optionalText,
 })
 export type ServiceHistoryItem = v.InferOutput<typeof serviceHistoryItemSchema>
-export const serviceHistoryPageSchema = pageSchemaOf(serviceHistoryItemSchema)
+export const serviceHistoryPageSchema = pageOf(serviceHistoryItemSchema, 'service history entry')
 
 const soapFields = {
   subjective: optionalText,
@@ -97,8 +88,8 @@ export const medicalHistoryItemSchema = v.looseObject({
   ...soapFields,
 })
 export type MedicalHistoryItem = v.InferOutput<typeof medicalHistoryItemSchema>
-export const medicalHistoryPageSchema = pageSchemaOf(medicalHistoryItemSchema)
+export const medicalHistoryPageSchema = pageOf(medicalHistoryItemSchema, 'medical history entry')
 
 export const petListItemSchema = v.looseObject({ id: requiredId, name: optionalText, ownerName: optionalText })
 export type PetListItem = v.InferOutput<typeof petListItemSchema>
-export const petListSchema = v.array(petListItemSchema)
+export const petListSchema = listOf(petListItemSchema, 'pet')

@@ -75,7 +75,7 @@ export function useCustomerProfile(customerId: () => string) {
     savingNote.value = true
     try {
       const updated = await repository.updateProviderCustomerNote(customer.value.id, noteText.value)
-      savedNote.value = updated.note ?? ''
+      savedNote.value = updated === undefined ? noteText.value : (updated.note ?? '')
       SnackbarQueue.success(NOTE_SAVED)
     } catch (error) {
       console.error('Save customer note failed:', error)

@@ -9,7 +9,7 @@ import {
   type ChatAppointment,
   type ChatCustomer,
   type ChatReminder,
-} from './chatSchemas'
+} from '../model'
 import * as v from 'valibot'
 
 const APPOINTMENTS = '/api/v1/appointments'

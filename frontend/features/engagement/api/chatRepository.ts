@@ -3,20 +3,18 @@ import {
   chatMessageListSchema,
   chatMessageSchema,
   conversationListSchema,
-  type ChatMessage,
-  type Conversation,
-} from './chatSchemas'
+} from '../model'
 
 const CONVERSATIONS = '/api/v1/chat/conversations'
 
 export function createChatRepository(call: RepositoryCall) {
   return {
-    getConversations: () => call<Conversation[]>('GET', CONVERSATIONS, undefined, { schema: conversationListSchema }),
+    getConversations: () => call('GET', CONVERSATIONS, undefined, { schema: conversationListSchema }),
     /** `id` is the customer's id, which names the conversation. */
     getMessages: (id: string) =>
-      call<ChatMessage[]>('GET', `${CONVERSATIONS}/${segment(id)}/messages`, undefined, { schema: chatMessageListSchema }),
+      call('GET', `${CONVERSATIONS}/${segment(id)}/messages`, undefined, { schema: chatMessageListSchema }),
     sendMessage: (id: string, content: string) =>
-      call<ChatMessage>('POST', `${CONVERSATIONS}/${segment(id)}/messages`, { content }, { schema: chatMessageSchema }),
+      call('POST', `${CONVERSATIONS}/${segment(id)}/messages`, { content }, { schema: chatMessageSchema }),
   }
 }
 

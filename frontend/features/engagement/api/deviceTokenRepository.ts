@@ -1,5 +1,5 @@
 import { type RepositoryCall, useRepositoryCall } from '@core'
-import type { DevicePlatform } from './engagementRecords'
+import type { DevicePlatform } from '../model'
 
 export function createDeviceTokenRepository(call: RepositoryCall) {
   return {

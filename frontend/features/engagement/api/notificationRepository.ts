@@ -1,5 +1,5 @@
 import { type RepositoryCall, segment, useRepositoryCall } from '@core'
-import { userNotificationListSchema, type UserNotificationEntry } from './notificationSchemas'
+import { userNotificationListSchema } from '../model'
 
 const BASE = '/api/v1/notifications'
 
@@ -11,9 +11,9 @@ function countOf(answer: unknown): number {
 
 export function createNotificationRepository(call: RepositoryCall) {
   return {
-    list: (unreadOnly = false) => call<UserNotificationEntry[]>('GET', BASE, { unreadOnly }, { schema: userNotificationListSchema }),
+    list: (unreadOnly = false) => call('GET', BASE, { unreadOnly }, { schema: userNotificationListSchema }),
     /** The number of unread notifications; 0 when the answer carries no count. */
-    unreadCount: async (): Promise<number> => countOf(await call<unknown>('GET', `${BASE}/unread-count`)),
+    unreadCount: async (): Promise<number> => countOf(await call('GET', `${BASE}/unread-count`)),
     markRead: async (id: string): Promise<void> => {
       await call('PATCH', `${BASE}/${segment(id)}/read`)
     },

@@ -1,19 +1,28 @@
-import { type Page, type QueryRecord, type RepositoryCall, segment, useRepositoryCall } from '@core'
-import type { ReminderRecord, ReminderDraft, ReminderChanges, ReminderSummary, ReminderSuggestion } from './engagementRecords'
+import { type QueryRecord, type RepositoryCall, answerIfReadable, segment, useRepositoryCall } from '@core'
+import {
+  reminderPageSchema,
+  reminderSchema,
+  suggestionListSchema,
+  summarySchema,
+  type ReminderCreation,
+  type ReminderEdit,
+} from '../model'
 
 const BASE = '/api/v1/reminders'
 
+/** The reminder endpoints; reads are checked against the reminder shapes, writes are done on a 2xx answer. */
 export function createReminderRepository(call: RepositoryCall) {
   const at = (id: string, action = '') => `${BASE}/${segment(id)}${action}`
+  const changed = answerIfReadable(reminderSchema)
   return {
-    getReminders: <F extends QueryRecord<F>>(filter?: F) => call<Page<ReminderRecord>>('GET', BASE, filter ?? {}),
-    getSummary: () => call<ReminderSummary>('GET', `${BASE}/summary`),
-    getSuggestions: () => call<ReminderSuggestion[]>('GET', `${BASE}/suggestions`),
-    getReminderById: (id: string) => call<ReminderRecord>('GET', at(id)),
-    createReminder: (reminder: ReminderDraft) => call<ReminderRecord>('POST', BASE, reminder),
-    sendNotification: (id: string) => call<unknown>('POST', at(id, '/send')),
-    updateReminder: (id: string, changes: ReminderChanges) => call<ReminderRecord>('PATCH', at(id), changes),
-    cancelReminder: (id: string) => call<unknown>('PATCH', at(id, '/cancel')),
+    getReminders: <F extends QueryRecord<F>>(filter?: F) => call('GET', BASE, filter ?? {}, { schema: reminderPageSchema }),
+    getSummary: () => call('GET', `${BASE}/summary`, undefined, { schema: summarySchema }),
+    getSuggestions: () => call('GET', `${BASE}/suggestions`, undefined, { schema: suggestionListSchema }),
+    getReminderById: (id: string) => call('GET', at(id), undefined, { schema: reminderSchema }),
+    createReminder: (reminder: ReminderCreation) => call('POST', BASE, reminder, { schema: changed }),
+    sendNotification: (id: string) => call('POST', at(id, '/send'), undefined, { schema: changed }),
+    updateReminder: (id: string, changes: ReminderEdit) => call('PATCH', at(id), changes, { schema: changed }),
+    cancelReminder: (id: string) => call('PATCH', at(id, '/cancel')),
   }
 }
 

@@ -4,7 +4,7 @@ import { ApiError } from '@core'
 import { SnackbarQueue } from '@ui'
 import type { CareGuideApi } from './careGuideApi'
 import { categoryCover, isAiArticle, labelOf, SPECIES_CHOICES } from './careGuideLabels'
-import type { CareGuide } from './careGuideSchema'
+import type { CareGuide } from '../model'
 import { failureStatus, useCareGuides } from './useCareGuides'
 
 const GUIDE: CareGuide = {

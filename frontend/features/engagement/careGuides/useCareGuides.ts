@@ -2,7 +2,7 @@ import { computed, ref } from 'vue'
 import { SnackbarQueue, compressImage, isBlankText, latestRequest, readNumberInput, type NumberRule } from '@ui'
 import { useCareGuideApi, type AiDraftRequest, type CareGuideApi, type CareGuideSaveBody } from './careGuideApi'
 import type { StatusTab } from './careGuideLabels'
-import type { CareGuide } from './careGuideSchema'
+import type { CareGuide } from '../model'
 
 export interface GuideForm {
   title: string

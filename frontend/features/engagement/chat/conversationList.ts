@@ -1,4 +1,4 @@
-import type { ChatCustomer, ChatMessage, Conversation } from '../api/chatSchemas'
+import type { ChatCustomer, ChatMessage, Conversation } from '../model'
 
 export const RECALLED_TEXT = 'Tin nhắn đã thu hồi'
 export const PICTURE_PREVIEW = '[Hình ảnh]'

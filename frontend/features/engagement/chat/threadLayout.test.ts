@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import type { ChatAppointment, ChatMessage } from '../api/chatSchemas'
+import type { ChatAppointment, ChatMessage } from '../model'
 import { appointmentTitle, layOutThread, nextAppointment } from './threadLayout'
 
 const NOW = new Date('2025-03-12T10:00:00')

@@ -1,5 +1,5 @@
 import { differenceInMilliseconds, isSameDay } from 'date-fns'
-import type { ChatAppointment, ChatMessage, ChatReminder } from '../api/chatSchemas'
+import type { ChatAppointment, ChatMessage, ChatReminder } from '../model'
 import { dayLabel, readTime } from './chatFormat'
 
 /** Two messages closer than this (same sender, same day) are drawn as one run. */

@@ -1,7 +1,7 @@
 import { installedTokens, runtimeConfig, type AuthUser, type TokenProvider } from '@core'
 import { stompEndpoint, useStompTopic, type StompTopic } from '@features/live'
 import * as v from 'valibot'
-import { chatMessageSchema, type ChatMessage } from '../api/chatSchemas'
+import { chatMessageSchema, type ChatMessage } from '../model'
 
 export const CHAT_TOPIC_PREFIX = '/topic/chat-provider.'
 

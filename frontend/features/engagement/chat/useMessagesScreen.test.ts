@@ -3,7 +3,7 @@ import { deferred } from '@core/testing'
 import { SnackbarQueue } from '@ui'
 import type { ChatRepository } from '../api/chatRepository'
 import type { ChatContextRepository } from '../api/chatContextRepository'
-import type { ChatAppointment, ChatCustomer, ChatMessage, Conversation } from '../api/chatSchemas'
+import type { ChatAppointment, ChatCustomer, ChatMessage, Conversation } from '../model'
 import { emptyConversation } from './conversationList'
 import { useMessagesScreen } from './useMessagesScreen'
 

@@ -1,7 +1,7 @@
 import { latestRequest, SnackbarQueue } from '@ui'
 import { computed, ref, shallowReactive, shallowRef } from 'vue'
 import { useChatRepository, type ChatRepository } from '../api/chatRepository'
-import type { ChatAppointment, ChatCustomer, ChatMessage, ChatReminder, Conversation } from '../api/chatSchemas'
+import type { ChatAppointment, ChatCustomer, ChatMessage, ChatReminder, Conversation } from '../model'
 import { useChatContextRepository, type ChatContextRepository } from '../api/chatContextRepository'
 import { emptyConversation, filterConversations, mergeConversations, upsertMessage, withPreview } from './conversationList'
 import { layOutThread, missingCardRefs, nextAppointment } from './threadLayout'

@@ -1,4 +1,4 @@
-import type { UserNotificationEntry } from '../api/notificationSchemas'
+import type { UserNotificationEntry } from '../model'
 
 type Targeted = Pick<UserNotificationEntry, 'type' | 'targetId' | 'redirectLink'>
 

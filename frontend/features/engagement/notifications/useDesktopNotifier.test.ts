@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest'
 import type { NotificationRepository } from '../api/notificationRepository'
-import type { UserNotificationEntry } from '../api/notificationSchemas'
+import type { UserNotificationEntry } from '../model'
 import { useDesktopNotifier } from './useDesktopNotifier'
 
 const newest: UserNotificationEntry = { id: 'n9', type: 'BOOKING', title: 'Lịch hẹn mới', content: 'Bé Lu', read: false, createdAt: null, targetId: 'apt-9', redirectLink: null }

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { effectScope } from 'vue'
 import type { NotificationRepository } from '../api/notificationRepository'
-import type { UserNotificationEntry } from '../api/notificationSchemas'
+import type { UserNotificationEntry } from '../model'
 import { useNotificationBell } from './useNotificationBell'
 
 const entries: UserNotificationEntry[] = [

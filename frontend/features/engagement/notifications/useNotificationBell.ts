@@ -2,7 +2,7 @@ import { navigateTo } from '@core'
 import { useIntervalFn } from '@vueuse/core'
 import { computed, ref } from 'vue'
 import { useNotificationRepository, type NotificationRepository } from '../api/notificationRepository'
-import type { UserNotificationEntry } from '../api/notificationSchemas'
+import type { UserNotificationEntry } from '../model'
 import { notificationTarget } from './notificationTarget'
 
 export const UNREAD_POLL_MS = 20_000

@@ -1,5 +1,5 @@
 import { isBlankText } from '@ui'
-import type { Reminder } from './reminderSchema'
+import type { Reminder } from '../model'
 
 const HOUR_MS = 3600_000
 export const DEFAULT_COOLDOWN_HOURS = 24

@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { effectScope, nextTick } from 'vue'
 import { SnackbarQueue } from '@ui'
 import type { ReminderApi } from './reminderApi'
-import type { Reminder } from './reminderSchema'
+import type { Reminder } from '../model'
 import { SEARCH_DEBOUNCE_MS, useReminders } from './useReminders'
 
 const REMINDER: Reminder = {

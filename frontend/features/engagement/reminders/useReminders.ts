@@ -5,7 +5,8 @@ import { ConfirmDialogService, fetchPageWithin, SnackbarQueue } from '@ui'
 import { useReminderApi, type ReminderApi } from './reminderApi'
 import { reminderListQuery } from './reminderQuery'
 import { DEFAULT_COOLDOWN_HOURS, dueDateForSending, offeredDueDate, validateReminderForm, type ReminderFieldErrors } from './reminderRules'
-import type { PetOption, Reminder, ReminderSuggestion, ReminderSummary } from './reminderSchema'
+import type { PetListItem } from '@features/customers'
+import type { Reminder, ReminderSuggestion, ReminderSummary } from '../model'
 import { typeLabel } from './reminderLabels'
 import { formatDay } from './reminderRules'
 
@@ -48,7 +49,7 @@ export function useReminders(api: ReminderApi = useReminderApi(), now: () => Dat
   const suggestions = ref<ReminderSuggestion[]>([])
   const suggestionsLoading = ref(false)
   const sendingId = ref<string | null>(null)
-  const pets = ref<PetOption[]>([])
+  const pets = ref<PetListItem[]>([])
   let petsLoaded = false
 
   const creationOpen = ref(false)
@@ -225,7 +226,7 @@ export function useReminders(api: ReminderApi = useReminderApi(), now: () => Dat
     if (Object.keys(editErrors.value).length > 0 || !form.dueDate) return
     const dueDate = form.dueDate.getTime() === storedDueDate.getTime() ? target.dueDate : dueDateForSending(form.dueDate)
     saving.value = true
-    let updated: Reminder
+    let updated: Reminder | undefined
     try {
       const note = form.note.trim()
       const noteChanged = note !== (target.note ?? '').trim()
@@ -243,7 +244,12 @@ export function useReminders(api: ReminderApi = useReminderApi(), now: () => Dat
     void loadSummary()
   }
 
-  function replaceRow(updated: Reminder): void {
+  /** The changed reminder replaces its row; a change answered without one reloads the list. */
+  function replaceRow(updated: Reminder | undefined): void {
+    if (updated === undefined) {
+      void loadList()
+      return
+    }
     rows.value = rows.value.map((row) => (row.id === updated.id ? updated : row))
   }
 

@@ -1,16 +1,16 @@
 import { useRepositoryCall, type RepositoryCall } from '@core'
-import { commissionSummarySchema, reportSummarySchema, type CommissionSummary, type ReportSummary } from '../reports/reportSchema'
-import { reviewListSchema, type Review } from '../reviews/reviewSchema'
+import { commissionSummarySchema, reportSummarySchema } from '../reports/reportSchema'
+import { reviewListSchema } from '../model'
 
 const BASE = '/api/v1/provider'
 
 /** The clinic's reviews and its report figures, checked against their schemas on arrival. */
 export function createClinicInsightRepository(call: RepositoryCall) {
   return {
-    getProviderReviews: () => call<Review[]>('GET', `${BASE}/reviews`, undefined, { schema: reviewListSchema }),
-    getProviderReportSummary: () => call<ReportSummary>('GET', `${BASE}/reports/summary`, undefined, { schema: reportSummarySchema }),
+    getProviderReviews: () => call('GET', `${BASE}/reviews`, undefined, { schema: reviewListSchema }),
+    getProviderReportSummary: () => call('GET', `${BASE}/reports/summary`, undefined, { schema: reportSummarySchema }),
     getProviderCommissionSummary: () =>
-      call<CommissionSummary>('GET', `${BASE}/reports/commission-summary`, undefined, { schema: commissionSummarySchema }),
+      call('GET', `${BASE}/reports/commission-summary`, undefined, { schema: commissionSummarySchema }),
   }
 }
 

@@ -1,6 +1,6 @@
 import { flushPromises, mount } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
-import type { Review } from './reviewSchema'
+import type { Review } from '../model'
 
 const getProviderReviews = vi.fn<() => Promise<Review[]>>()
 vi.mock('../api/clinicInsightRepository', () => ({

@@ -1,5 +1,5 @@
 import { format, isValid, parseISO } from 'date-fns'
-import type { Review } from './reviewSchema'
+import type { Review } from '../model'
 
 export const STAR_COUNT = 5
 

@@ -2,7 +2,7 @@ import { computed, ref, shallowRef } from 'vue'
 import { usePaging } from '@ui'
 import { useClinicInsightRepository, type ClinicInsightRepository } from '../api/clinicInsightRepository'
 import { averageRating, reviewPage, reviewRow } from './reviewFigures'
-import type { Review } from './reviewSchema'
+import type { Review } from '../model'
 
 export interface ReviewsOptions {
   /** @default the signed-in clinic's repository */

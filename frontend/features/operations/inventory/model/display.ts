@@ -1,6 +1,6 @@
 import { parseISO } from 'date-fns'
 import type { BadgeVariant } from '@ui'
-import type { InventoryBatch, InventoryItem } from './inventory'
+import type { InventoryBatch, InventoryItem } from '../../model/inventory'
 
 /** How the inventory screen writes dates, amounts and the warning looks. */
 
@@ -63,7 +63,7 @@ export function batchTitle(batch: Pick<InventoryBatch, 'id' | 'batchCode' | 'sup
 
 /** "Nhập 5/3/2025 · HSD 5/3/2026". */
 export function batchDates(batch: Pick<InventoryBatch, 'receivedDate' | 'expiryDate'>): string {
-  const received = `Nhập ${formatShortDate(batch.receivedDate)}`
+  const received = `Nhập ${batch.receivedDate ? formatShortDate(batch.receivedDate) : '—'}`
   return batch.expiryDate ? `${received} · HSD ${formatShortDate(batch.expiryDate)}` : received
 }
 

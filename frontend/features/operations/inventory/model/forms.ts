@@ -1,5 +1,5 @@
 import { isBlankText, NUMBER_MESSAGES, readAmountInput, readNumberInput } from '@ui'
-import type { AdjustmentReason, InventoryItem, Supplier } from './inventory'
+import type { AdjustmentReason, InventoryItem, Supplier } from '../../model/inventory'
 
 /**
  * The inventory popups' fields as typed, their rules and the bodies sent. Amounts come from

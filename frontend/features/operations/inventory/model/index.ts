@@ -1,4 +1,4 @@
-export * from './inventory'
+export * from '../../model/inventory'
 export * from './display'
 export * from './suggestions'
 export * from './forms'

@@ -1,4 +1,4 @@
-import type { InventoryItem } from './inventory'
+import type { InventoryItem } from '../../model/inventory'
 
 /** Units in the order they are offered, each with the warning threshold a new item receives. */
 const UNIT_THRESHOLDS: [unit: string, threshold: number][] = [

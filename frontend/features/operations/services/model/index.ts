@@ -1,3 +1,3 @@
-export * from './service'
+export * from '../../model/service'
 export * from './serviceForm'
 export * from './serviceFilters'

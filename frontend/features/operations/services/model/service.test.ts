@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest'
+import { describe, expect, it, vi } from 'vitest'
 import * as v from 'valibot'
 import { isBookable, priceText, providerServiceListSchema, serviceCategoryLabel, sortServices, type ProviderService } from './index'
 
@@ -43,9 +43,11 @@ describe('the service list answer', () => {
     expect(configured).toMatchObject({ priceType: 'FIXED', isActive: true, price: null, durationMinutes: null })
   })
 
-  it('refuses a service without id or with an unknown price type', () => {
-    expect(v.safeParse(providerServiceListSchema, [{ name: 'x' }]).success).toBe(false)
-    expect(v.safeParse(providerServiceListSchema, [{ serviceId: 's', name: 'x', priceType: 'FREE' }]).success).toBe(false)
+  it('leaves out and counts a service without id or with an unknown price type, keeping the others', () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => undefined)
+    const list = v.parse(providerServiceListSchema, [{ name: 'x' }, { serviceId: 's', name: 'x', priceType: 'FREE' }, { serviceId: 'ok', name: 'Khám' }])
+    expect(list.map((entry) => entry.serviceId)).toEqual(['ok'])
+    expect(list.unreadable).toBe(2)
   })
 })
 

@@ -1,4 +1,4 @@
-import { SERVICE_CATEGORIES, serviceCategoryLabel, sortServices, type ProviderService } from './service'
+import { SERVICE_CATEGORIES, serviceCategoryLabel, sortServices, type ProviderService } from '../../model/service'
 
 export type ServiceStatusTab = 'all' | 'active' | 'inactive' | 'unconfigured'
 

@@ -1,5 +1,5 @@
 import { isBlankText, NUMBER_MESSAGES, readAmountInput, readNumberInput } from '@ui'
-import type { PriceType, ProviderService, ServiceCategory } from './service'
+import type { PriceType, ProviderService, ServiceCategory } from '../../model/service'
 
 /**
  * The fields of the two service popups as typed (numbers stay text until saved), their rules

@@ -1,4 +1,5 @@
 import * as v from 'valibot'
+import { listOf } from '@core'
 
 /** One entry of the notification list; `createdAt` comes as an ISO text or epoch milliseconds. */
 export const userNotificationSchema = v.object({
@@ -13,4 +14,7 @@ export const userNotificationSchema = v.object({
 })
 export type UserNotificationEntry = v.InferOutput<typeof userNotificationSchema>
 
-export const userNotificationListSchema = v.array(userNotificationSchema)
+export const userNotificationListSchema = listOf(userNotificationSchema, 'notification')
+
+/** The platform a device token is registered for. */
+export type DevicePlatform = 'WEB' | (string & {})

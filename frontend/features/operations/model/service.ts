@@ -1,4 +1,5 @@
 import * as v from 'valibot'
+import { listOf } from '@core'
 
 /**
  * The clinic's service record: a catalogue template or the clinic's own service, with the
@@ -45,7 +46,7 @@ export function serviceCategoryLabel(category: string): string {
 const wireServiceSchema = v.object({
   serviceId: v.pipe(v.string(), v.minLength(1, 'expected a non-empty service id')),
   providerServiceId: v.nullish(v.string()),
-  name: v.string(),
+  name: v.nullish(v.string(), ''),
   description: v.nullish(v.string()),
   /** One of the known categories, or any other text, shown as it is. */
   category: v.nullish(v.string()),
@@ -100,7 +101,7 @@ export const providerServiceSchema = v.pipe(
 )
 
 /** The answer of GET /api/v1/provider/services (not paged). */
-export const providerServiceListSchema = v.array(providerServiceSchema)
+export const providerServiceListSchema = listOf(providerServiceSchema, 'service')
 
 /** Only configured, active services with a configuration id can be booked. */
 export function isBookable(service: ProviderService): boolean {

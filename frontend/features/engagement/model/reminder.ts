@@ -1,4 +1,5 @@
 import * as v from 'valibot'
+import { listOf, pageOf, type ReadPage } from '@core'
 
 /**
  * Wire shapes of the reminder endpoints. Optional texts accept absent, null or empty alike;
@@ -35,11 +36,8 @@ export const reminderSchema = v.object({
 })
 export type Reminder = v.InferOutput<typeof reminderSchema>
 
-export const reminderPageSchema = v.object({
-  items: v.optional(v.nullable(v.array(reminderSchema)), []),
-  totalElements: v.optional(v.nullable(v.number()), 0),
-})
-export type ReminderPage = v.InferOutput<typeof reminderPageSchema>
+export const reminderPageSchema = pageOf(reminderSchema, 'reminder')
+export type ReminderPage = ReadPage<Reminder>
 
 const breakdownSchema = v.object({ key: v.string(), label: text, count: count, percent: count })
 export type Breakdown = v.InferOutput<typeof breakdownSchema>
@@ -73,9 +71,23 @@ export const suggestionSchema = v.object({
   daysUntilDue: v.optional(v.nullable(v.number()), 0),
   overdue: v.optional(v.nullable(v.boolean()), false),
 })
-export const suggestionListSchema = v.array(suggestionSchema)
+export const suggestionListSchema = listOf(suggestionSchema, 'reminder suggestion')
 export type ReminderSuggestion = v.InferOutput<typeof suggestionSchema>
 
-export const petOptionSchema = v.object({ id: v.string(), name: text, ownerName: text })
-export const petOptionListSchema = v.array(petOptionSchema)
-export type PetOption = v.InferOutput<typeof petOptionSchema>
+/** What a new reminder sends. */
+export interface ReminderCreation {
+  petId: string
+  type: string
+  title: string
+  dueDate: string
+  channels: string[]
+  note?: string
+}
+
+/** What an edited reminder sends. */
+export interface ReminderEdit {
+  title: string
+  dueDate: string
+  /** Left out when the user did not change it, so the stored note stays. */
+  note?: string
+}

@@ -1,4 +1,5 @@
 import * as v from 'valibot'
+import { listOf } from '@core'
 
 /**
  * Wire shapes read by the messages screen: conversations, chat messages, and the few fields of
@@ -33,8 +34,8 @@ export const chatMessageSchema = v.object({
 })
 export type ChatMessage = v.InferOutput<typeof chatMessageSchema>
 
-export const conversationListSchema = v.array(conversationSchema)
-export const chatMessageListSchema = v.array(chatMessageSchema)
+export const conversationListSchema = listOf(conversationSchema, 'conversation')
+export const chatMessageListSchema = listOf(chatMessageSchema, 'chat message')
 
 export const chatPetSchema = v.object({
   id: v.string(),
