@@ -29,5 +29,5 @@ export {
 } from './tokenProvider'
 export { checkAnswer, describeIssues, type AnswerSchema } from './answerSchema'
 export { createRepositoryCall, fileForm, segment, type RepositoryCall } from './repositoryCall'
-export { answerIfReadable, listOf, pageOf, readEntries, unreadableCount, type ReadList, type ReadPage } from './listReader'
+export { answerIfReadable, entriesOf, listOf, pageOf, readEntries, unreadableCount, type ReadList, type ReadPage } from './listReader'
 export { buildQueryString, joinBaseUrl, type QueryParams, type QueryRecord, type QueryScalar, type QueryValue } from './url'

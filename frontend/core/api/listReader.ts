@@ -64,6 +64,17 @@ export function listOf<S extends v.GenericSchema>(item: S, what: string) {
   )
 }
 
+/**
+ * A list inside a record (a customer's pets, a record's visits): read entry by entry, the
+ * unreadable entries left out with a console note, so one odd entry does not cost the record.
+ */
+export function entriesOf<S extends v.GenericSchema>(item: S, what: string) {
+  return v.pipe(
+    v.nullish(v.array(v.unknown())),
+    v.transform((entries): v.InferOutput<S>[] => readEntries(item, entries ?? [], what).items),
+  )
+}
+
 /** The answer of a paged endpoint: `items` read entry by entry; no `totalElements` counts the entries. */
 export function pageOf<S extends v.GenericSchema>(item: S, what: string) {
   return v.pipe(

@@ -148,7 +148,7 @@ describe('appointments board state', () => {
   })
 
   it('a new customer clears the pet filter, reloads from page 1 and offers that customer’s pets', async () => {
-    api.customers.getProviderCustomerById.mockResolvedValue({ id: 'c2', pets: [{ id: 'p9', name: 'Mực' }, { name: 'no id' }] })
+    api.customers.getProviderCustomerById.mockResolvedValue({ id: 'c2', pets: [{ id: 'p9', name: 'Mực' }, { id: 'p10', name: null }] })
     const { board, scope } = mountBoard()
     board.currentPage.value = 4
     board.filterPetId.value = 'p1'
@@ -156,7 +156,7 @@ describe('appointments board state', () => {
     expect(board.filterPetId.value).toBe('')
     expect(api.appointment.getAppointments.mock.calls.at(-1)![0]).toMatchObject({ customerId: 'c2', page: 0 })
     expect(api.appointment.getAppointments.mock.calls.at(-1)![0]).not.toHaveProperty('petId')
-    expect(board.customerPets.value).toEqual([{ id: 'p9', name: 'Mực' }])
+    expect(board.customerPets.value).toEqual([{ id: 'p9', name: 'Mực' }, { id: 'p10', name: '' }])
     expect(board.petsLoading.value).toBe(false)
     scope.stop()
   })

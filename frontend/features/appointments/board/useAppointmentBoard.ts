@@ -1,3 +1,4 @@
+import type { ProviderService } from '@features/operations'
 import { computed, ref, shallowRef } from 'vue'
 import { useRouter } from 'vue-router'
 import { useClinicProfileRepository, usePersistedFilters } from '@core'
@@ -98,7 +99,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
   const tableLoading = ref(false)
 
   const customers = shallowRef<BoardCustomer[]>([])
-  const services = shallowRef<unknown[]>([])
+  const services = shallowRef<ProviderService[]>([])
   const clinicHours = shallowRef<ClinicHours>(NO_CLINIC_HOURS)
   const customerPets = shallowRef<BoardPet[]>([])
   const petsLoading = ref(false)
@@ -188,7 +189,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
     ])
     if (customerPage.status === 'fulfilled') customers.value = readCustomers(customerPage.value)
     else console.error('Load customers failed:', customerPage.reason)
-    if (serviceList.status === 'fulfilled') services.value = Array.isArray(serviceList.value) ? serviceList.value : []
+    if (serviceList.status === 'fulfilled') services.value = serviceList.value
     else console.error('Load services failed:', serviceList.reason)
     if (profile.status === 'fulfilled') clinicHours.value = readClinicHours(profile.value)
     else console.error('Failed to load provider profile:', profile.reason)

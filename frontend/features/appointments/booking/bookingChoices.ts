@@ -1,16 +1,7 @@
-import * as v from 'valibot'
 import type { SelectOption } from '@ui'
-import { speciesLabel } from '@features/customers'
-import { formatAmount, toAmount } from '../model'
-
-/** What the popups read of a clinic service. */
-const serviceSchema = v.object({
-  providerServiceId: v.nullish(v.string()),
-  name: v.nullish(v.string()),
-  price: v.nullish(v.union([v.number(), v.string()])),
-  configured: v.nullish(v.boolean()),
-  isActive: v.nullish(v.boolean()),
-})
+import { speciesLabel, type Pet } from '@features/customers'
+import { isBookable, type ProviderService } from '@features/operations'
+import { formatAmount } from '../model'
 
 export interface BookableService {
   id: string
@@ -19,21 +10,13 @@ export interface BookableService {
   offered: boolean
 }
 
-/** The clinic services with an id; `offered` only for the configured, active ones. */
-export function readServices(list: readonly unknown[]): BookableService[] {
-  return list.flatMap((entry) => {
-    const result = v.safeParse(serviceSchema, entry)
-    if (!result.success || !result.output.providerServiceId) return []
-    const service = result.output
-    return [
-      {
-        id: service.providerServiceId as string,
-        name: service.name ?? '',
-        price: toAmount(service.price),
-        offered: service.configured === true && service.isActive === true,
-      },
-    ]
-  })
+/** The clinic services with a configuration id; `offered` only for the bookable ones. */
+export function readServices(list: readonly ProviderService[]): BookableService[] {
+  return list.flatMap((service) =>
+    service.providerServiceId === undefined
+      ? []
+      : [{ id: service.providerServiceId, name: service.name, price: service.price ?? 0, offered: isBookable(service) }],
+  )
 }
 
 /** "Khám tổng quát (150.000đ)" for each offered service. */
@@ -51,7 +34,7 @@ export interface BookingCustomer {
   id: string
   fullName: string
   phone?: string | null
-  pets?: readonly unknown[] | null
+  pets?: readonly Pet[] | null
 }
 
 export interface BookingPet {
@@ -60,15 +43,9 @@ export interface BookingPet {
   species?: string | null
 }
 
-const petSchema = v.object({ id: v.string(), name: v.nullish(v.string()), species: v.nullish(v.string()) })
-
-/** The readable pets of a customer record. */
-export function readPets(list: unknown): BookingPet[] {
-  if (!Array.isArray(list)) return []
-  return list.flatMap((entry) => {
-    const result = v.safeParse(petSchema, entry)
-    return result.success ? [{ id: result.output.id, name: result.output.name ?? '', species: result.output.species ?? null }] : []
-  })
+/** The pets of a customer record, each with its name (empty when absent). */
+export function readPets(list: readonly Pet[] | null | undefined): BookingPet[] {
+  return (list ?? []).map((pet) => ({ id: pet.id, name: pet.name ?? '', species: pet.species ?? null }))
 }
 
 export function petOption(pet: BookingPet): SelectOption<string> {

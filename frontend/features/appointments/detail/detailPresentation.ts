@@ -13,7 +13,10 @@ import {
   type AppointmentAction,
   type RiskLevel,
 } from '../model'
-import type { InventoryUsage, MedicalRecordSummary, PetDetails, StaffMember } from './detailRecords'
+import type { StaffMember } from '@features/admin'
+import type { Pet } from '@features/customers'
+import type { InventoryUsage } from '@features/operations'
+import type { PetRecordSummary } from '@features/records'
 
 export interface RiskBanner {
   level: RiskLevel
@@ -92,7 +95,14 @@ export const UNASSIGNED_LABEL = 'Chưa phân công'
 /** The dropdown's value for "no staff member": AppDropdown compares values strictly. */
 export const UNASSIGNED = ''
 
-export function staffOptions(staff: readonly StaffMember[]): SelectOption<string>[] {
+/** A staff member an appointment can be assigned to: one with a user account. */
+export type AssignableStaff = StaffMember & { userId: string }
+
+export function assignableStaff(staff: readonly StaffMember[]): AssignableStaff[] {
+  return staff.filter((member): member is AssignableStaff => typeof member.userId === 'string' && member.userId !== '')
+}
+
+export function staffOptions(staff: readonly AssignableStaff[]): SelectOption<string>[] {
   return [
     { label: UNASSIGNED_LABEL, value: UNASSIGNED },
     ...staff.map((member) => ({ label: member.fullName || member.email || member.userId, value: member.userId })),
@@ -146,7 +156,7 @@ export interface PetFacts {
   allergies: string | undefined
 }
 
-export function petFacts(pet: PetDetails | undefined): PetFacts {
+export function petFacts(pet: Pet | undefined): PetFacts {
   const weight = pet?.weightKg
   const hasWeight = weight !== null && weight !== undefined && String(weight).trim() !== ''
   return {
@@ -167,7 +177,7 @@ export interface RecordRow {
   to: string
 }
 
-export function recordRows(records: readonly MedicalRecordSummary[]): RecordRow[] {
+export function recordRows(records: readonly PetRecordSummary[]): RecordRow[] {
   return records.slice(0, RECORDS_SHOWN).map((record) => ({
     id: record.id,
     title: record.title ?? '',

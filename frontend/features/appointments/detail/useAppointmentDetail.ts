@@ -2,7 +2,9 @@ import { reactive, ref, shallowRef } from 'vue'
 import { ConfirmDialogService, SnackbarQueue } from '@ui'
 import { petNameForMessages, type Appointment } from '../model'
 import { actionErrorMessage } from './actionError'
-import type { MedicalRecordSummary, PetDetails } from './detailRecords'
+import type { Pet } from '@features/customers'
+import type { ProviderService } from '@features/operations'
+import type { PetRecordSummary } from '@features/records'
 import { newRecordQuery } from './detailPresentation'
 import { openReceiptWindow } from './externalWindows'
 import { REASON_DIALOG, type ReasonKind } from './reasonDialog'
@@ -26,9 +28,9 @@ export function useAppointmentDetail(id: string, options: AppointmentDetailOptio
   const openReceipt = options.openReceipt ?? ((appointmentId: string) => openReceiptWindow(appointmentId))
 
   const appointment = shallowRef<Appointment | null>(null)
-  const pet = shallowRef<PetDetails | undefined>(undefined)
-  const records = shallowRef<MedicalRecordSummary[]>([])
-  const services = shallowRef<unknown[]>([])
+  const pet = shallowRef<Pet | undefined>(undefined)
+  const records = shallowRef<PetRecordSummary[]>([])
+  const services = shallowRef<ProviderService[]>([])
   const loading = ref(true)
   const loadFailed = ref(false)
 

@@ -1,21 +1,10 @@
 import { useStaffRepository } from '@features/admin'
-import { useCustomerRepository } from '@features/customers'
-import { useInventoryRepository, useServiceRepository } from '@features/operations'
-import { useMedicalRecordRepository } from '@features/records'
+import { useCustomerRepository, type Pet } from '@features/customers'
+import { useInventoryRepository, useServiceRepository, type InventoryItem, type InventoryUsage, type ProviderService } from '@features/operations'
+import { useMedicalRecordRepository, type PetRecordSummary } from '@features/records'
 import { useAppointmentRepository } from '../api/appointmentRepository'
 import { confirmationBody, type Appointment } from '../model'
-import {
-  readInventoryItems,
-  readInventoryUsages,
-  readMedicalRecords,
-  readPetOfCustomer,
-  readStaffMembers,
-  type InventoryItem,
-  type InventoryUsage,
-  type MedicalRecordSummary,
-  type PetDetails,
-  type StaffMember,
-} from './detailRecords'
+import { assignableStaff, type AssignableStaff } from './detailPresentation'
 import type { UsedItem } from './usedItems'
 
 /** The backend calls of the appointment detail screen, each answer read into the screen's types. */
@@ -28,15 +17,13 @@ export function useAppointmentDetailApi() {
   const inventory = useInventoryRepository()
   return {
     getAppointment: (id: string): Promise<Appointment> => appointment.getAppointmentDetails(id),
-    getPetDetails: async (customerId: string, petId: string): Promise<PetDetails | undefined> =>
-      readPetOfCustomer(await customers.getProviderCustomerById(customerId), petId),
-    getPetMedicalRecords: async (petId: string): Promise<MedicalRecordSummary[]> =>
-      readMedicalRecords(await records.getPetMedicalRecords(petId)),
-    getServices: (): Promise<unknown[]> => services.getProviderServices(),
-    listStaff: async (): Promise<StaffMember[]> => readStaffMembers(await staff.listStaff()),
-    getUsages: async (appointmentId: string): Promise<InventoryUsage[]> =>
-      readInventoryUsages(await inventory.getUsagesForAppointment(appointmentId)),
-    getInventoryItems: async (): Promise<InventoryItem[]> => readInventoryItems(await inventory.getItems()),
+    getPetDetails: async (customerId: string, petId: string): Promise<Pet | undefined> =>
+      (await customers.getProviderCustomerById(customerId)).pets?.find((pet) => pet.id === petId),
+    getPetMedicalRecords: (petId: string): Promise<PetRecordSummary[]> => records.getPetMedicalRecords(petId),
+    getServices: (): Promise<ProviderService[]> => services.getProviderServices(),
+    listStaff: async (): Promise<AssignableStaff[]> => assignableStaff(await staff.listStaff()),
+    getUsages: (appointmentId: string): Promise<InventoryUsage[]> => inventory.getUsagesForAppointment(appointmentId),
+    getInventoryItems: (): Promise<InventoryItem[]> => inventory.getItems(),
 
     assignStaff: (id: string, staffUserId: string | null): Promise<Appointment | undefined> => appointment.assignStaff(id, staffUserId),
     confirm: async (record: Appointment): Promise<void> => {

@@ -1,5 +1,5 @@
 import * as v from 'valibot'
-import { answerIfReadable, listOf, pageOf, type ReadPage } from '@core'
+import { answerIfReadable, entriesOf, listOf, pageOf, type ReadPage } from '@core'
 
 /**
  * Wire shapes of the customer and pet resources. Optional fields accept absent, null or
@@ -39,7 +39,7 @@ export const customerSchema = v.looseObject({
   status: optionalText,
   petsCount: optionalNumber,
   visitsCount: optionalNumber,
-  pets: v.nullish(v.array(petSchema)),
+  pets: entriesOf(petSchema, 'pet'),
   note: optionalText,
   lastSeenAt: optionalText,
   winbackSentAt: optionalText,

@@ -1,3 +1,4 @@
+import type { ProviderService } from '@features/operations'
 import { computed, ref, shallowRef } from 'vue'
 import { SnackbarQueue } from '@ui'
 import { useServiceRepository } from '@features/operations'
@@ -38,7 +39,7 @@ export function useCustomerProfile(customerId: () => string) {
   const noteChanged = computed(() => noteText.value !== savedNote.value)
 
   /** The clinic's services, offered by the booking popup; loaded once per entry. */
-  const services = shallowRef<readonly unknown[]>([])
+  const services = shallowRef<readonly ProviderService[]>([])
   const serviceRepository = useServiceRepository()
 
   async function loadServices(): Promise<void> {

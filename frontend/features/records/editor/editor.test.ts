@@ -15,7 +15,9 @@ import {
 import { LINKED_VISIT_NEEDS_APPOINTMENT, REASON_REQUIRED, validateCreate, validateEdit, type CreateFormInput } from './validation'
 import { clearDraft, draftOrigin, readDraft, saveDraft, type DraftPlace, type NewRecordDraft } from './draft'
 import { MAX_PHOTO_BYTES, takePhotos, uploadAll } from './photos'
-import { formatMoney, type InventoryItemSuggestion } from '../model'
+import * as v from 'valibot'
+import { inventoryItemListSchema } from '@features/operations'
+import { formatMoney } from '../model'
 
 const medicine = (fields: Partial<MedicineRow>): MedicineRow => ({ ...newMedicineRow(), ...fields })
 
@@ -38,10 +40,10 @@ describe('medicine times', () => {
 })
 
 describe('inventory prices', () => {
-  const items: InventoryItemSuggestion[] = [
+  const items = v.parse(inventoryItemListSchema, [
     { id: 'i1', name: 'Pate', unit: 'hộp', sellingPrice: 50_000, isActive: true },
     { id: 'i2', name: 'Cát', unit: 'túi', sellingPrice: 120_000, isActive: true },
-  ]
+  ])
 
   it('fills an empty price from the chosen item and never overwrites an entered one', () => {
     const first = priceForChosenName(items, 'Pate', '')

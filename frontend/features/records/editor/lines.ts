@@ -1,10 +1,10 @@
+import type { InventoryItem } from '@features/operations'
 import {
   lineAmount,
   medicationInput,
   readNumber,
   readPrice,
   supplyInput,
-  type InventoryItemSuggestion,
   type MedicationInput,
   type MedicationLine,
   type SupplyInput,
@@ -129,7 +129,7 @@ export function rowsTotal(rows: readonly Pick<MedicationInput, 'unitPrice' | 'qu
 }
 
 /** A name chosen or typed for a line: the selling price of that item fills a still empty price. */
-export function priceForChosenName(items: readonly InventoryItemSuggestion[], name: string, currentPrice: string): string {
+export function priceForChosenName(items: readonly InventoryItem[], name: string, currentPrice: string): string {
   if (currentPrice.trim() !== '') return currentPrice
   const price = sellingPriceOf(items, name)
   return price === undefined ? currentPrice : String(price)

@@ -1,3 +1,4 @@
+import type { InventoryItem } from '@features/operations'
 import { computed, nextTick, reactive, ref, shallowRef, watch } from 'vue'
 import { useRouter } from 'vue-router'
 import { useFormDraftKey } from '@core'
@@ -10,11 +11,11 @@ import {
   readNumber,
   writeMedications,
   writeSupplies,
-  type InventoryItemSuggestion,
   type PetRecordSummary,
   type RecordCreateBody,
 } from '../model'
-import { readCustomer, readCustomers, readInventoryItems, type CustomerChoice, type PetChoice } from '../shared/choices'
+import type { Customer, Pet } from '@features/customers'
+import { activeInventoryItems } from '../shared/choices'
 import { appointmentDate, candidateWindow, hasServiceOfType, presetRecordType } from './appointmentChoices'
 import { clearDraft, draftOrigin, NEW_RECORD_DRAFT_FORM, readDraft, saveDraft, sessionStore, type DraftPlace, type NewRecordDraft } from './draft'
 import { medicineRowFrom, newMedicineRow, newPurchaseRow, purchaseRowFrom, type MedicineRow, type PurchaseRow } from './lines'
@@ -61,11 +62,11 @@ export function useRecordCreate(query: NewRecordQuery) {
   const photos = shallowRef<NewPhoto[]>([])
   const errors = ref<FieldErrors>({})
 
-  const customers = shallowRef<CustomerChoice[]>([])
-  const pets = shallowRef<PetChoice[]>([])
+  const customers = shallowRef<Customer[]>([])
+  const pets = shallowRef<Pet[]>([])
   const candidates = shallowRef<Appointment[]>([])
   const petRecords = shallowRef<PetRecordSummary[]>([])
-  const inventory = shallowRef<InventoryItemSuggestion[]>([])
+  const inventory = shallowRef<InventoryItem[]>([])
   const locked = ref(false)
   /**
    * The record type is locked with the appointment only when the appointment gives one; an
@@ -153,8 +154,8 @@ export function useRecordCreate(query: NewRecordQuery) {
   async function loadCustomerPets(customerId: string): Promise<void> {
     petsLoading.value = true
     try {
-      const customer = readCustomer(await customersApi.getProviderCustomerById(customerId))
-      if (form.customerId === customerId) pets.value = customer?.pets ?? []
+      const customer = await customersApi.getProviderCustomerById(customerId)
+      if (form.customerId === customerId) pets.value = customer.pets ?? []
     } catch (error) {
       console.error('Load customer pets failed:', error)
       SnackbarQueue.error('Không thể tải danh sách thú cưng')
@@ -230,7 +231,7 @@ export function useRecordCreate(query: NewRecordQuery) {
     })
   }
 
-  function addCustomerChoice(customer: CustomerChoice): void {
+  function addCustomerChoice(customer: Customer): void {
     if (!customers.value.some((candidate) => candidate.id === customer.id)) customers.value = [customer, ...customers.value]
   }
 
@@ -241,8 +242,7 @@ export function useRecordCreate(query: NewRecordQuery) {
         appointmentsApi.getAppointmentDetails(appointmentId),
         records.getPetMedicalRecords(petId).catch(() => [] as PetRecordSummary[]),
       ])
-      const customer = readCustomer(customerAnswer)
-      if (!customer) throw new Error('The preset customer is unreadable')
+      const customer = customerAnswer
       addCustomerChoice(customer)
       pets.value = customer.pets ?? []
       candidates.value = [appointment]
@@ -264,8 +264,7 @@ export function useRecordCreate(query: NewRecordQuery) {
         customersApi.getProviderCustomerById(customerId),
         records.getPetMedicalRecords(petId),
       ])
-      const customer = readCustomer(customerAnswer)
-      if (!customer) throw new Error('The preset customer is unreadable')
+      const customer = customerAnswer
       addCustomerChoice(customer)
       pets.value = customer.pets ?? []
       petRecords.value = summaries
@@ -312,7 +311,7 @@ export function useRecordCreate(query: NewRecordQuery) {
     void customersApi
       .getProviderCustomers({ page: 0, size: 200 })
       .then((page) => {
-        const loaded = readCustomers(page)
+        const loaded = page.items
         const extra = customers.value.filter((customer) => !loaded.some((candidate) => candidate.id === customer.id))
         customers.value = [...extra, ...loaded]
       })
@@ -320,7 +319,7 @@ export function useRecordCreate(query: NewRecordQuery) {
     void inventoryApi
       .getItems()
       .then((items) => {
-        inventory.value = readInventoryItems(items)
+        inventory.value = activeInventoryItems(items)
       })
       .catch((error: unknown) => console.error('Load inventory items failed:', error))
 

@@ -1,3 +1,4 @@
+import type { InventoryItem } from '@features/operations'
 import { computed, reactive, ref, shallowRef, watch } from 'vue'
 import { useRouter } from 'vue-router'
 import { useAuthStore } from '@core'
@@ -11,14 +12,13 @@ import {
   recordTypeLabel,
   writeMedications,
   writeSupplies,
-  type InventoryItemSuggestion,
   type MedicalRecord,
   type MedicationInput,
   type RecordAttachment,
   type SupplyInput,
   type Visit,
 } from '../model'
-import { readInventoryItems } from '../shared/choices'
+import { activeInventoryItems } from '../shared/choices'
 import { canEditRecord } from '../viewer/visitGroups'
 import { appointmentDate, appointmentLabel, candidateWindow, hasServiceOfType } from './appointmentChoices'
 import { existingLinesChanged, medicineRowsOf, purchaseRowsOf, type MedicineRow, type PurchaseRow } from './lines'
@@ -62,7 +62,7 @@ export function useRecordEdit(recordId: string) {
   const photos = shallowRef<NewPhoto[]>([])
   const errors = ref<FieldErrors>({})
   const candidates = shallowRef<Appointment[]>([])
-  const inventory = shallowRef<InventoryItemSuggestion[]>([])
+  const inventory = shallowRef<InventoryItem[]>([])
   const loading = ref(true)
   const notFound = ref(false)
   const candidatesLoading = ref(false)
@@ -189,7 +189,7 @@ export function useRecordEdit(recordId: string) {
     void inventoryApi
       .getItems()
       .then((items) => {
-        inventory.value = readInventoryItems(items)
+        inventory.value = activeInventoryItems(items)
       })
       .catch((error: unknown) => console.error('Load inventory items failed:', error))
     let loaded: MedicalRecord

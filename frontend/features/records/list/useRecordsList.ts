@@ -4,7 +4,7 @@ import { useCustomerRepository } from '@features/customers'
 import { fetchPageWithin, SnackbarQueue, type DateRangeValue } from '@ui'
 import { useMedicalRecordRepository } from '../api/medicalRecordRepository'
 import type { RecordListItem } from '../model'
-import { readCustomer, readCustomers, type CustomerChoice, type PetChoice } from '../shared/choices'
+import type { Customer, Pet } from '@features/customers'
 import { defaultRange, recordListQuery } from './listQuery'
 
 /** State and loads of the records look-up: filters kept as "records", customer and pet choices, the page. */
@@ -19,8 +19,8 @@ export function useRecordsList() {
   const petId = ref<string | null>(null)
   usePersistedFilters('records', { currentPage, pageSize, dateRange, customerId, petId })
 
-  const customers = shallowRef<CustomerChoice[]>([])
-  const pets = shallowRef<PetChoice[]>([])
+  const customers = shallowRef<Customer[]>([])
+  const pets = shallowRef<Pet[]>([])
   const rows = shallowRef<RecordListItem[]>([])
   const total = ref(0)
   const loading = ref(false)
@@ -79,8 +79,8 @@ export function useRecordsList() {
   async function loadPets(id: string): Promise<void> {
     petsLoading.value = true
     try {
-      const customer = readCustomer(await customersApi.getProviderCustomerById(id))
-      if (customerId.value === id) pets.value = customer?.pets ?? []
+      const customer = await customersApi.getProviderCustomerById(id)
+      if (customerId.value === id) pets.value = customer.pets ?? []
     } catch (error) {
       console.error('Load customer pets failed:', error)
     } finally {
@@ -90,7 +90,7 @@ export function useRecordsList() {
 
   async function loadCustomers(): Promise<void> {
     try {
-      customers.value = readCustomers(await customersApi.getProviderCustomers({ page: 0, size: 200 }))
+      customers.value = (await customersApi.getProviderCustomers({ page: 0, size: 200 })).items
     } catch (error) {
       console.error('Load customers failed:', error)
     }

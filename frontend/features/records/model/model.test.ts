@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest'
+import { describe, expect, it, vi } from 'vitest'
 import * as v from 'valibot'
 import {
   formatMoney,
@@ -153,8 +153,9 @@ describe('written lines', () => {
 })
 
 describe('schemas', () => {
-  it('fills the gaps of a page envelope and refuses an item without id', () => {
-    expect(v.parse(recordPageSchema, {})).toEqual({ items: [], totalElements: 0 })
-    expect(v.safeParse(recordPageSchema, { items: [{ title: 'x' }] }).success).toBe(false)
+  it('fills the gaps of a page envelope and leaves out and counts an item without id', () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => undefined)
+    expect(v.parse(recordPageSchema, {})).toEqual({ items: [], totalElements: 0, unreadable: 0 })
+    expect(v.parse(recordPageSchema, { items: [{ title: 'x' }, { id: 'r1' }] })).toMatchObject({ items: [{ id: 'r1' }], totalElements: 2, unreadable: 1 })
   })
 })

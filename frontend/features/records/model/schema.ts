@@ -1,4 +1,5 @@
 import * as v from 'valibot'
+import { listOf, pageOf, type ReadPage } from '@core'
 
 /**
  * Wire shapes of the medical record resource. Optional fields accept absent, null or empty
@@ -83,15 +84,8 @@ export const medicalRecordSchema = v.object({
 })
 export type MedicalRecord = v.InferOutput<typeof medicalRecordSchema>
 
-export interface RecordPage {
-  items: RecordListItem[]
-  totalElements: number
-}
-
-export const recordPageSchema = v.pipe(
-  v.nullish(v.object({ items: v.nullish(v.array(recordListItemSchema)), totalElements: amount })),
-  v.transform((page): RecordPage => ({ items: page?.items ?? [], totalElements: page?.totalElements ?? 0 })),
-)
+export type RecordPage = ReadPage<RecordListItem>
+export const recordPageSchema = pageOf(recordListItemSchema, 'medical record')
 
 export const petRecordSummarySchema = v.object({
   id,
@@ -101,20 +95,7 @@ export const petRecordSummarySchema = v.object({
   linkedVisitCount: amount,
 })
 export type PetRecordSummary = v.InferOutput<typeof petRecordSummarySchema>
-export const petRecordSummaryListSchema = v.pipe(
-  v.nullish(v.array(petRecordSummarySchema)),
-  v.transform((list) => list ?? []),
-)
-
-/** What the editors read of an inventory item to suggest names and prices. */
-export const inventoryItemSchema = v.object({
-  id: text,
-  name: text,
-  unit: text,
-  sellingPrice: v.nullish(v.union([v.number(), v.string()])),
-  isActive: v.nullish(v.boolean()),
-})
-export type InventoryItemSuggestion = v.InferOutput<typeof inventoryItemSchema>
+export const petRecordSummaryListSchema = listOf(petRecordSummarySchema, 'medical record')
 
 /** Medication line as the create and update calls send it. */
 export interface MedicationLineWritten {
