@@ -1,9 +1,8 @@
 import { computed, ref, watch } from 'vue'
 import { storeToRefs } from 'pinia'
-import { useAuthRepository, useAuthStore } from '@core'
+import { failureText, useAuthRepository, useAuthStore } from '@core'
 import { compressImage, isBlankText, pictureAddress, SnackbarQueue } from '@ui'
 import { usePictureChoice } from '../components/usePictureChoice'
-import { failureMessage } from '../components/failureMessage'
 
 /** The user's own name and avatar; each answer replaces the signed-in user, so the header follows at once. */
 /** Why a name cannot be the user's own: nothing visible in it (spaces or zero-width characters only). */
@@ -52,7 +51,7 @@ export function useUserSettings() {
       name.value = fullName
       SnackbarQueue.success('Đã cập nhật hồ sơ')
     } catch (error) {
-      SnackbarQueue.error(failureMessage(error, 'Không thể cập nhật hồ sơ'))
+      SnackbarQueue.error(failureText(error, 'Không thể cập nhật hồ sơ'))
     } finally {
       saving.value = false
     }

@@ -1,9 +1,8 @@
 import { computed, reactive, ref, shallowRef, watch } from 'vue'
-import { useClinicProfile, useClinicProfileRepository, type ProviderProfile } from '@core'
+import { failureText, type ProviderProfile, useClinicProfile, useClinicProfileRepository } from '@core'
 import { isScheduleValid, validateDaySchedule, type DayScheduleErrors } from '@features/appointments'
 import { compressImage, pictureAddress, SnackbarQueue } from '@ui'
 import { useClinicSettingsRepository } from '../api/clinicSettingsRepository'
-import { failureMessage } from '../components/failureMessage'
 import { usePictureChoice } from '../components/usePictureChoice'
 import { EMPTY_PROFILE_FORM, profileFormOf, profileUpdateOf, validateProfileForm, type ProfileErrors, type ProfileField, type ProfileForm } from './profileForm'
 import { copyMondayToWeekdays, defaultWeek, weekFromSchedule, withLunch, withOpen, type EditableDay } from './week'
@@ -97,7 +96,7 @@ export function useClinicSettings() {
       if (logoFailedToUpload) SnackbarQueue.error('Đã lưu thông tin phòng khám nhưng không thể tải lên logo')
       else SnackbarQueue.success('Đã lưu thông tin phòng khám')
     } catch (error) {
-      SnackbarQueue.error(failureMessage(error, 'Không thể lưu thông tin phòng khám'))
+      SnackbarQueue.error(failureText(error, 'Không thể lưu thông tin phòng khám'))
     } finally {
       saving.value = false
     }
@@ -129,7 +128,7 @@ export function useClinicSettings() {
       if (saved) loadWeek(saved.workingHoursSchedule)
       SnackbarQueue.success('Đã lưu giờ làm việc')
     } catch (error) {
-      SnackbarQueue.error(failureMessage(error, 'Không thể lưu giờ làm việc'))
+      SnackbarQueue.error(failureText(error, 'Không thể lưu giờ làm việc'))
     } finally {
       weekSaving.value = false
     }

@@ -1,9 +1,9 @@
+import { failureText } from '@core'
 import { reactive, ref, shallowRef } from 'vue'
 import type { StaffRole } from '@core'
 import { ConfirmDialogService, SnackbarQueue } from '@ui'
 import { useStaffRepository } from '../api/staffRepository'
 import type { StaffInvitation, StaffMember } from '../model'
-import { failureMessage } from '../components/failureMessage'
 import { invitationLink, isValidEmail } from './contactRules'
 
 export const ROLE_OPTIONS: { value: StaffRole; label: string }[] = [
@@ -58,7 +58,7 @@ export function useStaffSettings() {
       SnackbarQueue.success('Đã cập nhật vai trò')
     } catch (error) {
       staff.value = staff.value.map((row) => (row.staffId === member.staffId ? { ...row, staffRole: previous } : row))
-      SnackbarQueue.error(failureMessage(error, 'Không thể cập nhật vai trò'))
+      SnackbarQueue.error(failureText(error, 'Không thể cập nhật vai trò'))
     }
   }
 
@@ -74,7 +74,7 @@ export function useStaffSettings() {
         try {
           await repository.removeStaff(member.staffId)
         } catch (error) {
-          SnackbarQueue.error(failureMessage(error, 'Không thể gỡ nhân viên'))
+          SnackbarQueue.error(failureText(error, 'Không thể gỡ nhân viên'))
           return
         }
         SnackbarQueue.success('Đã gỡ nhân viên')
@@ -105,7 +105,7 @@ export function useStaffSettings() {
     try {
       await repository.inviteStaff(email, invite.role)
     } catch (error) {
-      const message = failureMessage(error, 'Không thể gửi lời mời')
+      const message = failureText(error, 'Không thể gửi lời mời')
       SnackbarQueue.error(message)
       invite.errors = { email: message }
       return
@@ -142,7 +142,7 @@ export function useStaffSettings() {
         try {
           await repository.revokeInvite(invitation.id)
         } catch (error) {
-          SnackbarQueue.error(failureMessage(error, 'Không thể thu hồi lời mời'))
+          SnackbarQueue.error(failureText(error, 'Không thể thu hồi lời mời'))
           return
         }
         SnackbarQueue.success('Đã thu hồi lời mời')

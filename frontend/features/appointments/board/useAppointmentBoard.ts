@@ -1,7 +1,7 @@
 import type { ProviderService } from '@features/operations'
 import { computed, ref, shallowRef } from 'vue'
 import { useRouter } from 'vue-router'
-import { useClinicProfileRepository, usePersistedFilters } from '@core'
+import { failureText, useClinicProfileRepository, usePersistedFilters } from '@core'
 import { useCustomerRepository } from '@features/customers'
 import { useServiceRepository } from '@features/operations'
 import { ConfirmDialogService, fetchPageWithin, SnackbarQueue } from '@ui'
@@ -54,9 +54,6 @@ const CANCEL_FAILED = 'Có lỗi xảy ra khi huỷ lịch hẹn'
 const LOAD_FAILED = 'Không thể tải danh sách lịch hẹn'
 const QUICK_CANCEL_REASON = 'Staff cancelled via portal'
 
-function errorText(error: unknown, fallback: string): string {
-  return error instanceof Error && error.message ? error.message : fallback
-}
 
 /** The query of "/records/new" that starts the medical record of a visit. */
 export function recordQuery(appointment: Appointment): Record<string, string> {
@@ -308,7 +305,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
             SnackbarQueue.success(`Đã hoàn thành lịch hẹn cho bé ${pet}`)
           }
         } catch (error) {
-          SnackbarQueue.error(errorText(error, UPDATE_FAILED))
+          SnackbarQueue.error(failureText(error, UPDATE_FAILED))
           return
         }
         void reload()
@@ -336,7 +333,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
       await appointmentRepository.completeAppointment(appointment.id)
     } catch (error) {
       completionChoice.value = null
-      SnackbarQueue.error(errorText(error, UPDATE_FAILED))
+      SnackbarQueue.error(failureText(error, UPDATE_FAILED))
       return
     }
     completionChoice.value = null
@@ -366,7 +363,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
       else await appointmentRepository.cancelAppointment(dialog.appointment.id, body)
     } catch (error) {
       dialog.busy = false
-      SnackbarQueue.error(errorText(error, REASON_FAILED))
+      SnackbarQueue.error(failureText(error, REASON_FAILED))
       return
     }
     SnackbarQueue.success(dialog.kind === 'decline' ? `Đã từ chối lịch hẹn của bé ${pet}` : `Đã huỷ lịch hẹn của bé ${pet}`)
@@ -389,7 +386,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
         try {
           await appointmentRepository.cancelAppointment(appointment.id, { reason: QUICK_CANCEL_REASON })
         } catch (error) {
-          SnackbarQueue.error(errorText(error, CANCEL_FAILED))
+          SnackbarQueue.error(failureText(error, CANCEL_FAILED))
           return
         }
         SnackbarQueue.success(`Đã huỷ lịch hẹn cho bé ${pet}`)

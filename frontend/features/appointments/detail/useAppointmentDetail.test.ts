@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { ApiError } from '@core'
 import { ConfirmDialogService, SnackbarQueue } from '@ui'
 import type { Appointment } from '../model'
 import { useAppointmentDetail } from './useAppointmentDetail'
@@ -13,8 +14,8 @@ const confirmed: Appointment = {
   pet: { id: 'pet-1', name: 'Lu' },
 }
 
-function refusal(message: string): Error {
-  return Object.assign(new Error('[PATCH] "/api/v1/appointments/appt-1/x": 409 Conflict'), { data: { message } })
+function refusal(message: string): ApiError {
+  return new ApiError({ method: 'PATCH', url: '/api/v1/appointments/appt-1/x', status: 409, statusText: 'Conflict', data: { message } })
 }
 
 function fakeApi(overrides: Partial<AppointmentDetailApi> = {}): AppointmentDetailApi {
@@ -91,7 +92,7 @@ describe('appointment detail', () => {
     await detail.submitCompletion([{ inventoryItemId: 'item-1', quantity: 500 }])
     expect(detail.completion.open).toBe(true)
     expect(detail.completion.busy).toBe(false)
-    expect(snackbars.error).toHaveBeenCalledWith('Không đủ tồn kho "Amoxicillin"')
+    expect(snackbars.error).toHaveBeenCalledWith('Không đủ tồn kho "Amoxicillin" — [PATCH] "/api/v1/appointments/appt-1/x": 409 Conflict')
     expect(api.getAppointment).toHaveBeenCalledTimes(1)
   })
 

@@ -1,7 +1,7 @@
+import { failureText } from '@core'
 import { reactive, ref, shallowRef } from 'vue'
 import { ConfirmDialogService, SnackbarQueue } from '@ui'
 import { petNameForMessages, type Appointment } from '../model'
-import { actionErrorMessage } from './actionError'
 import type { Pet } from '@features/customers'
 import type { ProviderService } from '@features/operations'
 import type { PetRecordSummary } from '@features/records'
@@ -107,7 +107,7 @@ export function useAppointmentDetail(id: string, options: AppointmentDetailOptio
         try {
           await api.confirm(record)
         } catch (error) {
-          SnackbarQueue.error(actionErrorMessage(error, UPDATE_FAILED))
+          SnackbarQueue.error(failureText(error, UPDATE_FAILED))
           return
         }
         SnackbarQueue.success(`Đã xác nhận lịch hẹn cho bé ${name}`)
@@ -132,7 +132,7 @@ export function useAppointmentDetail(id: string, options: AppointmentDetailOptio
         try {
           await api.markNoShow(record.id)
         } catch (error) {
-          SnackbarQueue.error(actionErrorMessage(error, 'Có lỗi xảy ra'))
+          SnackbarQueue.error(failureText(error, 'Có lỗi xảy ra'))
           return
         }
         SnackbarQueue.success('Đã ghi nhận khách không đến')
@@ -155,7 +155,7 @@ export function useAppointmentDetail(id: string, options: AppointmentDetailOptio
     try {
       await api.complete(record.id, items)
     } catch (error) {
-      SnackbarQueue.error(actionErrorMessage(error, UPDATE_FAILED))
+      SnackbarQueue.error(failureText(error, UPDATE_FAILED))
       return
     } finally {
       completion.busy = false
@@ -183,7 +183,7 @@ export function useAppointmentDetail(id: string, options: AppointmentDetailOptio
       if (kind === 'decline') await api.decline(record.id, reason.text.trim())
       else await api.cancel(record.id, reason.text.trim())
     } catch (error) {
-      SnackbarQueue.error(actionErrorMessage(error, 'Có lỗi xảy ra, vui lòng thử lại'))
+      SnackbarQueue.error(failureText(error, 'Có lỗi xảy ra, vui lòng thử lại'))
       return
     } finally {
       reason.busy = false

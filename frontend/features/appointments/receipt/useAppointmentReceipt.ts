@@ -1,8 +1,8 @@
+import { failureText } from '@core'
 import { ref, shallowRef } from 'vue'
 import { SnackbarQueue } from '@ui'
 import { useAppointmentRepository } from '../api/appointmentRepository'
 import { receiptView, type ReceiptView } from '../model'
-import { actionErrorMessage } from '../detail/actionError'
 
 /** Loads the receipt of the appointment `id` once, for the printable sheet. */
 export function useAppointmentReceipt(id: string) {
@@ -17,7 +17,7 @@ export function useAppointmentReceipt(id: string) {
     } catch (error) {
       console.error('Load receipt failed:', error)
       receipt.value = null
-      SnackbarQueue.error(actionErrorMessage(error, 'Không thể tải biên nhận'))
+      SnackbarQueue.error(failureText(error, 'Không thể tải biên nhận'))
     } finally {
       loading.value = false
     }

@@ -1,3 +1,4 @@
+import { failureText } from '@core'
 import { ref } from 'vue'
 import { SnackbarQueue } from '@ui'
 import { useCustomerRepository } from '../api/customerRepository'
@@ -28,9 +29,6 @@ export interface PetBlock {
 const CREATE_FAILED = 'Không thể thêm khách hàng'
 const CREATED = 'Thêm khách hàng thành công'
 
-function errorText(error: unknown, fallback: string): string {
-  return error instanceof Error && error.message ? error.message : fallback
-}
 
 /**
  * The walk-in registration: the owner's fields, one block per pet, validation of everything at
@@ -92,7 +90,7 @@ export function useCustomerRegistration() {
         customer = await repository.createUnclaimedCustomer(customerBody(form.value))
       } catch (error) {
         console.error('Create customer failed:', error)
-        SnackbarQueue.error(errorText(error, CREATE_FAILED))
+        SnackbarQueue.error(failureText(error, CREATE_FAILED))
         return undefined
       }
       const failed: string[] = []

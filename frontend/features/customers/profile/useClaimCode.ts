@@ -1,3 +1,4 @@
+import { failureText } from '@core'
 import { computed, onScopeDispose, ref } from 'vue'
 import QRCode from 'qrcode'
 import { SnackbarQueue } from '@ui'
@@ -63,7 +64,7 @@ export function useClaimCode(customerId: () => string, options: ClaimCodeOptions
     } catch (failure) {
       if (ticket !== latest) return
       console.error('Issue claim token failed:', failure)
-      error.value = failure instanceof Error && failure.message ? failure.message : ISSUE_FAILED
+      error.value = failureText(failure, ISSUE_FAILED)
       SnackbarQueue.error(error.value)
     } finally {
       if (ticket === latest) issuing.value = false

@@ -5,7 +5,7 @@ import { SnackbarQueue } from '@ui'
 import type { CareGuideApi } from './careGuideApi'
 import { categoryCover, isAiArticle, labelOf, SPECIES_CHOICES } from './careGuideLabels'
 import type { CareGuide } from '../model'
-import { failureStatus, useCareGuides } from './useCareGuides'
+import { useCareGuides } from './useCareGuides'
 
 const GUIDE: CareGuide = {
   id: 'g1', title: 'Bài', summary: null, content: '## A', species: 'DOG', ageStage: 'ALL', category: 'HEALTH', readMinutes: 4,
@@ -115,7 +115,6 @@ describe('tabs and generation', () => {
   it.each([
     [new ApiError({ method: 'POST', url: '/x', status: 422 }), 'AI chưa cấu hình hoặc không tìm được nguồn — chưa sinh được bài.'],
     [new ApiError({ method: 'POST', url: '/x', status: 500 }), 'Không sinh được bài hôm nay. Thử lại sau.'],
-    [Object.assign(new Error('x'), { response: { status: 422 } }), 'AI chưa cấu hình hoặc không tìm được nguồn — chưa sinh được bài.'],
   ])('explains a failed daily article', async (failure, text) => {
     const api = fakeApi()
     api.generateDaily.mockRejectedValue(failure)
@@ -152,7 +151,6 @@ describe('labels', () => {
   it('covers a general article in teal with an open book and shows unknown values raw', () => {
     expect(categoryCover('GENERAL')).toEqual({ gradient: 'linear-gradient(135deg, #14B8A6, #0D9488)', icon: 'fa-book-open' })
     expect(labelOf(SPECIES_CHOICES, 'HAMSTER')).toBe('HAMSTER')
-    expect(failureStatus({ statusCode: 409 })).toBe(409)
   })
 })
 

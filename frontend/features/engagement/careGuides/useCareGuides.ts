@@ -1,3 +1,4 @@
+import { isApiError } from '@core'
 import { computed, ref } from 'vue'
 import { SnackbarQueue, compressImage, isBlankText, latestRequest, readNumberInput, type NumberRule } from '@ui'
 import { useCareGuideApi, type AiDraftRequest, type CareGuideApi, type CareGuideSaveBody } from './careGuideApi'
@@ -25,15 +26,6 @@ function emptyAiForm(): AiDraftRequest {
   return { species: 'ALL', ageStage: 'ALL', category: 'GENERAL', topic: '' }
 }
 
-/** The HTTP status of a failed call: its status code, else its response's status. */
-export function failureStatus(error: unknown): number | undefined {
-  if (typeof error !== 'object' || error === null) return undefined
-  const failure = error as { statusCode?: unknown; status?: unknown; response?: { status?: unknown } }
-  for (const candidate of [failure.statusCode, failure.status, failure.response?.status]) {
-    if (typeof candidate === 'number') return candidate
-  }
-  return undefined
-}
 
 /** Reading time a guide may state, in whole minutes. */
 export const READ_MINUTES: NumberRule = { min: 1, max: 30 }
@@ -223,7 +215,7 @@ export function useCareGuides(api: CareGuideApi = useCareGuideApi(), shrink: (fi
     } catch (error) {
       console.error('Generate daily care guide failed:', error)
       SnackbarQueue.error(
-        failureStatus(error) === 422
+        (isApiError(error) && error.status === 422)
           ? 'AI chưa cấu hình hoặc không tìm được nguồn — chưa sinh được bài.'
           : 'Không sinh được bài hôm nay. Thử lại sau.',
       )

@@ -54,7 +54,7 @@ describe('inventory screen state', () => {
     await inventory.load()
     const outcome = await inventory.adjustStock(vaccine.id, { quantity: '5', reason: 'WASTAGE', note: '' })
     expect(outcome).toBe('failed')
-    expect(messages()).toEqual(['Không thể trừ 5 lọ: tồn kho chỉ còn 1 lọ.'])
+    expect(messages()).toEqual(['Không thể trừ 5 lọ: tồn kho chỉ còn 1 lọ. — [POST] "http://backend/api/v1/x": 409 Conflict'])
     expect(inventory.itemById(vaccine.id)?.quantityOnHand).toBe(1)
   })
 
@@ -66,7 +66,7 @@ describe('inventory screen state', () => {
     await inventory.load()
     expect(await inventory.adjustStock(vaccine.id, { quantity: '1', reason: 'WASTAGE', note: '' })).toBe('gone')
     expect(inventory.items.value).toEqual([])
-    expect(messages()).toEqual(['Không tìm thấy mặt hàng trong kho.'])
+    expect(messages()).toEqual(['Không tìm thấy mặt hàng trong kho. — [POST] "http://backend/api/v1/x": 404 Conflict'])
   })
 
   it('keeps hidden items out of the list and the tiles', async () => {
@@ -79,6 +79,6 @@ describe('inventory screen state', () => {
   it('shows the failure message when the list cannot be loaded', async () => {
     const inventory = useInventory({ repository: fakeRepository([], { getItems: vi.fn(async () => Promise.reject(refusal(500, 'x'))) }) })
     await inventory.load()
-    expect(messages()).toEqual(['[POST] "http://backend/api/v1/x": 500 Conflict'])
+    expect(messages()).toEqual(['x — [POST] "http://backend/api/v1/x": 500 Conflict'])
   })
 })

@@ -1,7 +1,8 @@
+import { failureText } from '@core'
 import { computed, ref, shallowRef } from 'vue'
 import { ConfirmDialogService, SnackbarQueue } from '@ui'
 import { useInventoryRepository, type InventoryRepository } from '../api/inventoryRepository'
-import { failureText, isStaleRefusal } from './failureText'
+import { isStaleRefusal } from './staleRefusal'
 import {
   adjustmentBody,
   batchReceiptBody,
@@ -56,7 +57,7 @@ export function useInventory(options: InventoryOptions = {}) {
       allItems.value = await repository.getItems()
     } catch (error) {
       console.error('Load inventory items failed:', error)
-      SnackbarQueue.error(error instanceof Error && error.message ? error.message : 'Không thể tải danh mục kho')
+      SnackbarQueue.error(failureText(error, 'Không thể tải danh mục kho'))
     } finally {
       loading.value = false
     }

@@ -1,3 +1,4 @@
+import { failureText } from '@core'
 import type { InventoryItem } from '@features/operations'
 import { computed, nextTick, reactive, ref, shallowRef, watch } from 'vue'
 import { useRouter } from 'vue-router'
@@ -29,7 +30,6 @@ export interface NewRecordQuery {
   appointmentId?: string
 }
 
-const failureText = (error: unknown, fallback: string) => (error instanceof Error && error.message ? error.message : fallback)
 
 /** The creation screen: presetting from the query, the form, its draft and saving. */
 export function useRecordCreate(query: NewRecordQuery) {

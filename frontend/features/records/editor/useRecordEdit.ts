@@ -1,7 +1,7 @@
 import type { InventoryItem } from '@features/operations'
 import { computed, reactive, ref, shallowRef, watch } from 'vue'
 import { useRouter } from 'vue-router'
-import { useAuthStore } from '@core'
+import { failureText, useAuthStore } from '@core'
 import { useAppointmentRepository, type Appointment } from '@features/appointments'
 import { useInventoryRepository } from '@features/operations'
 import { compressImage, ConfirmDialogService, ImageViewerService, SnackbarQueue } from '@ui'
@@ -39,7 +39,6 @@ function visitsOf(record: MedicalRecord): EditedVisit[] {
   return [{ ...record, medications: [], supplies: [] }]
 }
 
-const failureText = (error: unknown, fallback: string) => (error instanceof Error && error.message ? error.message : fallback)
 const plainCopy = <T>(value: T): T => JSON.parse(JSON.stringify(value)) as T
 const strip = ({ key: _key, timeErrors: _errors, ...line }: MedicineRow): MedicationInput => line
 const stripPurchase = ({ key: _key, ...line }: PurchaseRow): SupplyInput => line
