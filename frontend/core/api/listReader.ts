@@ -19,8 +19,9 @@ export interface ReadPage<T> {
 }
 
 /** How many entries of a list or page answer were left out. */
-export function unreadableCount(answer: { readonly unreadable?: number } | null | undefined): number {
-  return answer?.unreadable ?? 0
+export function unreadableCount(answer: ReadPage<unknown> | readonly unknown[] | null | undefined): number {
+  const count: unknown = answer ? Reflect.get(answer, 'unreadable') : undefined
+  return typeof count === 'number' ? count : 0
 }
 
 function entryName(entry: unknown, index: number): string {

@@ -1,13 +1,15 @@
 import { computed, inject, toValue, type ComputedRef, type InjectionKey, type MaybeRefOrGetter } from 'vue'
 
-/** The few texts the UI kit shows on its own (default button labels). */
+/** The few texts the UI kit shows on its own (default button labels, the unreadable-entries notice). */
 export interface UiTexts {
   confirm: string
   cancel: string
+  /** `{count}` stands for the number of entries left out. */
+  unreadableEntries: string
 }
 
 /** Vietnamese defaults, used when the application provides no text table. */
-export const DEFAULT_UI_TEXTS: Readonly<UiTexts> = { confirm: 'Xác nhận', cancel: 'Hủy' }
+export const DEFAULT_UI_TEXTS: Readonly<UiTexts> = { confirm: 'Xác nhận', cancel: 'Hủy', unreadableEntries: '{count} mục không đọc được' }
 
 /**
  * The application provides its texts under this key (a getter, so a change of

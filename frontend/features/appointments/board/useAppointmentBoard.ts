@@ -1,7 +1,7 @@
 import type { ProviderService } from '@features/operations'
 import { computed, ref, shallowRef } from 'vue'
 import { useRouter } from 'vue-router'
-import { failureText, useClinicProfileRepository, usePersistedFilters } from '@core'
+import { failureText, unreadableCount, useClinicProfileRepository, usePersistedFilters } from '@core'
 import { useCustomerRepository } from '@features/customers'
 import { useServiceRepository } from '@features/operations'
 import { ConfirmDialogService, fetchPageWithin, SnackbarQueue } from '@ui'
@@ -92,6 +92,8 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
 
   const appointments = shallowRef<Appointment[]>([])
   const total = ref(0)
+  /** Appointments of the last load left out because they could not be read. */
+  const unreadable = ref(0)
   const loading = ref(false)
   const tableLoading = ref(false)
 
@@ -154,12 +156,14 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
         )
         if (ticket !== latestLoad) return
         appointments.value = shown.answer.items
+        unreadable.value = unreadableCount(shown.answer)
         total.value = shown.answer.totalElements
         currentPage.value = shown.page
       } else {
         const answer = await appointmentRepository.getAppointments({ ...calendarQuery(mode.value, anchor.value) })
         if (ticket !== latestLoad) return
         appointments.value = answer.items
+        unreadable.value = unreadableCount(answer)
       }
     } catch (error) {
       if (ticket !== latestLoad) return
@@ -396,6 +400,7 @@ export function useAppointmentBoard(options: AppointmentBoardOptions = {}) {
   }
 
   return {
+    unreadable,
     tab,
     mode,
     anchor,

@@ -1,5 +1,5 @@
 import { onScopeDispose, ref, shallowRef } from 'vue'
-import { usePersistedFilters } from '@core'
+import { unreadableCount, usePersistedFilters } from '@core'
 import { fetchPageWithin, SnackbarQueue } from '@ui'
 import { useCustomerRepository } from '../api/customerRepository'
 import { customerListQuery, type Customer } from '../model'
@@ -24,6 +24,8 @@ export function useCustomerList() {
 
   const customers = shallowRef<Customer[]>([])
   const total = ref(0)
+  /** Customers of the page left out because they could not be read. */
+  const unreadable = ref(0)
   const loading = ref(false)
 
   function repairRestoredFilters(): void {
@@ -50,6 +52,7 @@ export function useCustomerList() {
       customers.value = shown.answer.items
       total.value = shown.answer.totalElements
       currentPage.value = shown.page
+      unreadable.value = unreadableCount(shown.answer)
     } catch (error) {
       if (ticket !== latestLoad) return
       console.error('Load customers failed:', error)
@@ -101,6 +104,7 @@ export function useCustomerList() {
     filterStatus,
     customers,
     total,
+    unreadable,
     loading,
     load,
     setKeyword,

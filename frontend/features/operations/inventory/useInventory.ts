@@ -1,4 +1,4 @@
-import { failureText } from '@core'
+import { failureText, unreadableCount } from '@core'
 import { computed, ref, shallowRef } from 'vue'
 import { ConfirmDialogService, SnackbarQueue } from '@ui'
 import { useInventoryRepository, type InventoryRepository } from '../api/inventoryRepository'
@@ -44,6 +44,8 @@ export function useInventory(options: InventoryOptions = {}) {
   /** Hidden items leave the list; the backend keeps them for their history. */
   const items = computed(() => allItems.value.filter((item) => item.isActive))
   const tiles = computed(() => inventoryTiles(items.value))
+  /** Items left out because they could not be read. */
+  const unreadable = computed(() => unreadableCount(allItems.value))
   const categories = computed(() => categorySuggestions(items.value))
   const names = computed(() => nameSuggestions(items.value))
 
@@ -146,6 +148,7 @@ export function useInventory(options: InventoryOptions = {}) {
 
   return {
     items,
+    unreadable,
     suppliers,
     loading,
     saving,

@@ -1,3 +1,4 @@
+import { unreadableCount } from '@core'
 import { computed, ref, shallowRef } from 'vue'
 import { usePaging } from '@ui'
 import { useClinicInsightRepository, type ClinicInsightRepository } from '../api/clinicInsightRepository'
@@ -31,7 +32,9 @@ export function useReviews(options: ReviewsOptions = {}) {
 
   const average = computed(() => averageRating(reviews.value))
   const total = computed(() => reviews.value.length)
+  /** Reviews left out because they could not be read (a rating outside 1 to 5, say). */
+  const unreadable = computed(() => unreadableCount(reviews.value))
   const rows = computed(() => reviewPage(reviews.value, page.value, pageSize.value).map(reviewRow))
 
-  return { loading, average, total, rows, page, pageSize, setPage, setPageSize, load }
+  return { loading, average, total, unreadable, rows, page, pageSize, setPage, setPageSize, load }
 }
