@@ -1,4 +1,5 @@
-import type { ChatCustomer, ChatMessage, Conversation } from '../model'
+import type { Customer } from '@features/customers'
+import type { ChatMessage, Conversation } from '../model'
 
 export const RECALLED_TEXT = 'Tin nhắn đã thu hồi'
 export const PICTURE_PREVIEW = '[Hình ảnh]'
@@ -21,7 +22,7 @@ export function emptyConversation(customerId: string, name: string | null, phone
  * The conversations in the order received, followed by the customers who have none yet (claimed
  * customers only), sorted by name.
  */
-export function mergeConversations(conversations: readonly Conversation[], customers: readonly ChatCustomer[]): Conversation[] {
+export function mergeConversations(conversations: readonly Conversation[], customers: readonly Customer[]): Conversation[] {
   const known = new Set(conversations.map((conversation) => conversation.customerId))
   const collator = new Intl.Collator('vi')
   const empty = customers

@@ -1,5 +1,6 @@
+import type { Appointment } from '@features/appointments'
 import { describe, expect, it } from 'vitest'
-import type { ChatAppointment, ChatMessage } from '../model'
+import type { ChatMessage } from '../model'
 import { appointmentTitle, layOutThread, nextAppointment } from './threadLayout'
 
 const NOW = new Date('2025-03-12T10:00:00')
@@ -21,7 +22,7 @@ describe('thread layout', () => {
   })
 
   it('labels day dividers and draws a card only when its details are known', () => {
-    const appointment: ChatAppointment = { id: 'apt', status: 'PENDING', requestedAt: '2025-03-13T08:30:00', services: [], service: null }
+    const appointment: Appointment = { id: 'apt', status: 'PENDING', requestedAt: '2025-03-13T08:30:00', services: [], service: null }
     const items = layOutThread(
       [
         at('old', '2024-12-30T09:00:00'),
@@ -46,7 +47,7 @@ describe('thread layout', () => {
   })
 
   it('takes the earliest pending or confirmed appointment as the next one', () => {
-    const list: ChatAppointment[] = [
+    const list: Appointment[] = [
       { id: 'late', status: 'CONFIRMED', requestedAt: '2025-03-20T08:00:00', services: [], service: null },
       { id: 'cancelled', status: 'CANCELLED', requestedAt: '2025-03-13T08:00:00', services: [], service: null },
       { id: 'soon', status: 'PENDING', requestedAt: '2025-03-14T08:00:00', services: [], service: null },

@@ -1,5 +1,6 @@
+import type { Appointment } from '@features/appointments'
 import { differenceInMilliseconds, isSameDay } from 'date-fns'
-import type { ChatAppointment, ChatMessage, ChatReminder } from '../model'
+import type { ChatMessage, Reminder } from '../model'
 import { dayLabel, readTime } from './chatFormat'
 
 /** Two messages closer than this (same sender, same day) are drawn as one run. */
@@ -17,8 +18,8 @@ export interface ThreadItem {
   /** The customer's avatar is drawn beside this message (last of a run). */
   showAvatar: boolean
   kind: ThreadItemKind
-  appointment?: ChatAppointment
-  reminder?: ChatReminder
+  appointment?: Appointment
+  reminder?: Reminder
 }
 
 function close(a: ChatMessage, b: ChatMessage): boolean {
@@ -32,8 +33,8 @@ function close(a: ChatMessage, b: ChatMessage): boolean {
 /** How each message of a thread is drawn: dividers, runs, avatars and cards whose details are known. */
 export function layOutThread(
   messages: readonly ChatMessage[],
-  appointments: ReadonlyMap<string, ChatAppointment>,
-  reminders: ReadonlyMap<string, ChatReminder>,
+  appointments: ReadonlyMap<string, Appointment>,
+  reminders: ReadonlyMap<string, Reminder>,
   now: Date,
 ): ThreadItem[] {
   return messages.map((message, index) => {
@@ -60,7 +61,7 @@ export function layOutThread(
 }
 
 /** The names of an appointment's services joined by " + ", else its single service, else "Lịch hẹn". */
-export function appointmentTitle(appointment: ChatAppointment): string {
+export function appointmentTitle(appointment: Appointment): string {
   const names = (appointment.services ?? []).map((service) => service.name ?? '').filter((name) => name !== '')
   if (names.length > 0) return names.join(' + ')
   return appointment.service?.name || 'Lịch hẹn'
@@ -83,7 +84,7 @@ export function missingCardRefs(
 }
 
 /** The next appointment: the earliest pending or confirmed one. */
-export function nextAppointment(appointments: readonly ChatAppointment[]): ChatAppointment | null {
+export function nextAppointment(appointments: readonly Appointment[]): Appointment | null {
   const open = appointments.filter((appointment) => appointment.status === 'PENDING' || appointment.status === 'CONFIRMED')
   open.sort((a, b) => (readTime(a.requestedAt)?.getTime() ?? Infinity) - (readTime(b.requestedAt)?.getTime() ?? Infinity))
   return open[0] ?? null

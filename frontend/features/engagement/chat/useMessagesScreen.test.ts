@@ -3,7 +3,9 @@ import { deferred } from '@core/testing'
 import { SnackbarQueue } from '@ui'
 import type { ChatRepository } from '../api/chatRepository'
 import type { ChatContextRepository } from '../api/chatContextRepository'
-import type { ChatAppointment, ChatCustomer, ChatMessage, Conversation } from '../model'
+import type { Appointment } from '@features/appointments'
+import type { Customer } from '@features/customers'
+import type { ChatMessage, Conversation } from '../model'
 import { emptyConversation } from './conversationList'
 import { useMessagesScreen } from './useMessagesScreen'
 
@@ -106,7 +108,7 @@ describe('messages screen', () => {
     ['the first conversation answers last', ['c2', 'c1']],
     ['the answers come in the order asked', ['c1', 'c2']],
   ])('opening one conversation then another: only the one shown now fills the thread and the panel (%s)', async (_case, answerOrder) => {
-    const held = new Map(['c1', 'c2'].map((id) => [id, { messages: deferred<ChatMessage[]>(), detail: deferred<ChatCustomer>(), upcoming: deferred<ChatAppointment[]>() }]))
+    const held = new Map(['c1', 'c2'].map((id) => [id, { messages: deferred<ChatMessage[]>(), detail: deferred<Customer>(), upcoming: deferred<Appointment[]>() }]))
     const answers = (id: string) => held.get(id)!
     const { screen } = start(
       { getMessages: vi.fn((id: string) => answers(id).messages.promise) },
@@ -121,8 +123,8 @@ describe('messages screen', () => {
     for (const id of answerOrder) {
       const detail = { id, fullName: `Khách ${id}`, phone: null, avatarUrl: null, status: 'ACTIVE', email: null, pets: [], petsCount: null, visitsCount: null, note: null }
       answers(id).messages.resolve([message(`m-${id}`, id)])
-      answers(id).detail.resolve(detail as ChatCustomer)
-      answers(id).upcoming.resolve([{ id: `a-${id}`, status: 'PENDING', requestedAt: '2025-03-13T09:00:00' } as ChatAppointment])
+      answers(id).detail.resolve(detail as Customer)
+      answers(id).upcoming.resolve([{ id: `a-${id}`, status: 'PENDING', requestedAt: '2025-03-13T09:00:00' } as Appointment])
       await settle()
     }
     expect(screen.selected.value?.customerId).toBe('c2')

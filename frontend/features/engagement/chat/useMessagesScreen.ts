@@ -1,7 +1,9 @@
+import type { Appointment } from '@features/appointments'
+import type { Customer } from '@features/customers'
 import { latestRequest, SnackbarQueue } from '@ui'
 import { computed, ref, shallowReactive, shallowRef } from 'vue'
 import { useChatRepository, type ChatRepository } from '../api/chatRepository'
-import type { ChatAppointment, ChatCustomer, ChatMessage, ChatReminder, Conversation } from '../model'
+import type { ChatMessage, Reminder, Conversation } from '../model'
 import { useChatContextRepository, type ChatContextRepository } from '../api/chatContextRepository'
 import { emptyConversation, filterConversations, mergeConversations, upsertMessage, withPreview } from './conversationList'
 import { layOutThread, missingCardRefs, nextAppointment } from './threadLayout'
@@ -46,10 +48,10 @@ export function useMessagesScreen(options: MessagesScreenOptions = {}) {
   const loadingAppointment = ref(false)
   const sending = ref(false)
   const sidePanelShown = ref(true)
-  const customer = shallowRef<ChatCustomer | null>(null)
-  const upcoming = shallowRef<ChatAppointment | null>(null)
-  const appointmentCards = shallowReactive(new Map<string, ChatAppointment>())
-  const reminderCards = shallowReactive(new Map<string, ChatReminder>())
+  const customer = shallowRef<Customer | null>(null)
+  const upcoming = shallowRef<Appointment | null>(null)
+  const appointmentCards = shallowReactive(new Map<string, Appointment>())
+  const reminderCards = shallowReactive(new Map<string, Reminder>())
 
   const filtered = computed(() => filterConversations(conversations.value, search.value))
   const thread = computed(() => layOutThread(messages.value, appointmentCards, reminderCards, now()))
@@ -59,7 +61,7 @@ export function useMessagesScreen(options: MessagesScreenOptions = {}) {
   const openings = latestRequest()
   const listLoads = latestRequest()
   /** The customers of the last load that got them, kept when a later load of them fails. */
-  let knownCustomers: ChatCustomer[] = []
+  let knownCustomers: Customer[] = []
 
   /** Shows what loaded: the conversations even when the customers failed, and says what failed. */
   async function loadList(): Promise<void> {

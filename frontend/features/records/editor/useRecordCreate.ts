@@ -240,7 +240,7 @@ export function useRecordCreate(query: NewRecordQuery) {
       const [customerAnswer, appointment, summaries] = await Promise.all([
         customersApi.getProviderCustomerById(customerId),
         appointmentsApi.getAppointmentDetails(appointmentId),
-        records.getPetMedicalRecords(petId).catch(() => [] as PetRecordSummary[]),
+        records.getPetMedicalRecords(petId).catch((): PetRecordSummary[] => []),
       ])
       const customer = customerAnswer
       addCustomerChoice(customer)
