@@ -1,6 +1,7 @@
 import { fileURLToPath } from 'node:url'
 import { expect, test, type Locator, type Page } from '@playwright/test'
 import { DEMO_BACKEND_URL } from '../support/ports.ts'
+import { clickSlot, openNextWeek } from '../support/bookingCalendar.ts'
 import { backendTestRoute, signInFrom } from '../support/web-session.ts'
 
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
@@ -31,24 +32,6 @@ function nextTuesdayAt(hours: number, minutes = 0): Date {
   const now = new Date()
   const sinceMonday = (now.getDay() + 6) % 7
   return new Date(now.getFullYear(), now.getMonth(), now.getDate() - sinceMonday + 8, hours, minutes)
-}
-
-async function openNextWeek(page: Page): Promise<Locator> {
-  await signInFrom(page, '/appointments')
-  await page.getByRole('tab', { name: 'Lịch' }).click()
-  await page.getByRole('button', { name: 'Tuần' }).click()
-  await page.getByRole('button', { name: 'Sau' }).click()
-  const calendar = page.getByTestId('appointment-calendar')
-  await expect(calendar.locator('.fc-timegrid-col[data-date]')).toHaveCount(7)
-  return calendar
-}
-
-async function clickSlot(page: Page, calendar: Locator, day: string, time: string): Promise<void> {
-  const lane = calendar.locator(`td.fc-timegrid-slot-lane[data-time="${time}"]`)
-  await lane.scrollIntoViewIfNeeded()
-  const column = (await calendar.locator(`.fc-timegrid-col.fc-day-${day}`).boundingBox())!
-  const slot = (await lane.boundingBox())!
-  await page.mouse.click(column.x + column.width / 2, slot.y + slot.height / 2)
 }
 
 async function choose(page: Page, scope: Locator, label: string, option: string): Promise<void> {

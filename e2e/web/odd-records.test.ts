@@ -1,4 +1,5 @@
 import { expect, test, type Locator, type Page } from '@playwright/test'
+import { clickSlot, openNextWeek } from '../support/bookingCalendar.ts'
 import { backendTestRoute, signInFrom } from '../support/web-session.ts'
 
 /**
@@ -95,17 +96,8 @@ test('a booking answered with an empty record closes the popup and reloads the b
       await route.fulfill({ response, json: {} })
     },
   )
-  await signInFrom(page, '/appointments')
-  await page.getByRole('tab', { name: 'Lịch' }).click()
-  await page.getByRole('button', { name: 'Tuần' }).click()
-  await page.getByRole('button', { name: 'Sau' }).click()
-  const calendar = page.getByTestId('appointment-calendar')
-  await expect(calendar.locator('.fc-timegrid-col[data-date]')).toHaveCount(7)
-  const lane = calendar.locator('td.fc-timegrid-slot-lane[data-time="10:00:00"]')
-  await lane.scrollIntoViewIfNeeded()
-  const column = (await calendar.locator('.fc-timegrid-col.fc-day-tue').boundingBox())!
-  const slot = (await lane.boundingBox())!
-  await page.mouse.click(column.x + column.width / 2, slot.y + slot.height / 2)
+  const calendar = await openNextWeek(page)
+  await clickSlot(page, calendar, 'tue', '10:00:00')
 
   const popup = page.getByRole('dialog', { name: 'Thêm lịch hẹn mới' })
   await popup.getByRole('button', { name: 'Khách hàng', exact: true }).click()
