@@ -118,8 +118,9 @@ export interface CompletionBody {
 export interface AppointmentChanges {
   status: string
   serviceIds: string[]
-  requestedAt: string
-  confirmedAt: string
+  /** Left out when the appointment keeps its time. */
+  requestedAt?: string
+  confirmedAt?: string
   providerNote: string
   reason?: string
   priceAdjustmentAmount?: number
