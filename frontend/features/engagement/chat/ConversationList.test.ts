@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { mount } from '@vue/test-utils'
-import type { Conversation } from '../api/chatSchemas'
+import type { Conversation } from '../model'
 import ConversationList from './ConversationList.vue'
 
 const conversation = (customerId: string): Conversation => ({
