@@ -64,7 +64,23 @@ async function go(page: Page, screen: TourScreen): Promise<void> {
   await page.waitForFunction(`(() => { ${screenShown(screen)} })()`, undefined, { timeout: 10_000 })
 }
 
+/**
+ * Waits until the page's DOM node count holds still for a moment (at most a few seconds): the
+ * dashboard shows its root before its data arrives, and a count taken in between would credit the
+ * next screen with the dashboard's rows.
+ */
+async function settled(cdp: CDPSession): Promise<void> {
+  let previous = -1
+  for (let round = 0; round < 20; round++) {
+    const { nodes } = await cdp.send('Memory.getDOMCounters')
+    if (nodes === previous) return
+    previous = nodes
+    await new Promise((resolve) => setTimeout(resolve, 250))
+  }
+}
+
 async function countersAfterCollection(cdp: CDPSession): Promise<Counters> {
+  await settled(cdp)
   // Twice: objects that the first collection finalises are freed by the second.
   await cdp.send('HeapProfiler.collectGarbage')
   await cdp.send('HeapProfiler.collectGarbage')
