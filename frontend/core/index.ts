@@ -4,6 +4,7 @@ export { runtimeConfig, type PublicRuntimeConfig } from './config/runtimeConfig'
 export { currentLocale, t, type LocaleCode } from './i18n'
 export { navigateTo } from './router/appNavigation'
 export { installedTokens, useApiFetcher, useRepositoryCall, useTokens } from './app/installApi'
+export { browserSessionStorage } from './app/browserStorage'
 export { useFormDraftKey } from './drafts/useFormDraftKey'
 export { usePersistedFilters, type PersistedFields, type PersistedFilters, type PersistedFiltersOptions } from './filters/usePersistedFilters'
 export {

@@ -82,11 +82,3 @@ export function clearDraft({ storage, key: keyNow }: DraftPlace): void {
   const key = keyNow()
   if (key !== null) storage?.removeItem(key)
 }
-
-export function sessionStore(): Storage | undefined {
-  try {
-    return typeof window === 'undefined' ? undefined : window.sessionStorage
-  } catch {
-    return undefined
-  }
-}

@@ -1,8 +1,7 @@
-import { failureText } from '@core'
+import { browserSessionStorage, failureText, useFormDraftKey } from '@core'
 import type { InventoryItem } from '@features/operations'
 import { computed, nextTick, reactive, ref, shallowRef, watch } from 'vue'
 import { useRouter } from 'vue-router'
-import { useFormDraftKey } from '@core'
 import { useCustomerRepository } from '@features/customers'
 import { useAppointmentRepository, type Appointment } from '@features/appointments'
 import { useInventoryRepository } from '@features/operations'
@@ -18,7 +17,7 @@ import {
 import type { Customer, Pet } from '@features/customers'
 import { activeInventoryItems } from '../shared/choices'
 import { appointmentDate, candidateWindow, hasServiceOfType, presetRecordType } from './appointmentChoices'
-import { clearDraft, draftOrigin, NEW_RECORD_DRAFT_FORM, readDraft, saveDraft, sessionStore, type DraftPlace, type NewRecordDraft } from './draft'
+import { clearDraft, draftOrigin, NEW_RECORD_DRAFT_FORM, readDraft, saveDraft, type DraftPlace, type NewRecordDraft } from './draft'
 import { medicineRowFrom, newMedicineRow, newPurchaseRow, purchaseRowFrom, type MedicineRow, type PurchaseRow } from './lines'
 import { canDecodePicture, takePhotos, uploadAll, uploadFailureMessage, type NewPhoto } from './photos'
 import { hasErrors, validateCreate, type FieldErrors, type FieldKey } from './validation'
@@ -38,7 +37,7 @@ export function useRecordCreate(query: NewRecordQuery) {
   const customersApi = useCustomerRepository()
   const appointmentsApi = useAppointmentRepository()
   const inventoryApi = useInventoryRepository()
-  const draftPlace: DraftPlace = { storage: sessionStore(), key: useFormDraftKey(NEW_RECORD_DRAFT_FORM) }
+  const draftPlace: DraftPlace = { storage: browserSessionStorage(), key: useFormDraftKey(NEW_RECORD_DRAFT_FORM) }
   const origin = draftOrigin(query)
 
   const form = reactive({
