@@ -81,6 +81,17 @@ function trackListAnswers(page: Page): { last: () => { id: string; status: strin
   return { last: () => items }
 }
 
+/** Resolves once the page has subscribed to a live topic over its STOMP socket. */
+function liveSubscription(page: Page): Promise<void> {
+  return new Promise<void>((resolve) => {
+    page.on('websocket', (socket) => {
+      socket.on('framesent', (frame) => {
+        if (typeof frame.payload === 'string' && frame.payload.startsWith('SUBSCRIBE\n')) resolve()
+      })
+    })
+  })
+}
+
 test.describe('appointments board', () => {
   test.describe.configure({ timeout: 120_000 })
 
@@ -162,13 +173,7 @@ test.describe('appointments board', () => {
   })
 
   test('refreshes by itself when another client changes an appointment', async ({ page }) => {
-    const subscribed = new Promise<void>((resolve) => {
-      page.on('websocket', (socket) => {
-        socket.on('framesent', (frame) => {
-          if (typeof frame.payload === 'string' && frame.payload.startsWith('SUBSCRIBE\n')) resolve()
-        })
-      })
-    })
+    const subscribed = liveSubscription(page)
     await signInToBoard(page)
     const answers = trackListAnswers(page)
     const pending = await firstRowWithStatus(page, 'Chờ xác nhận')
@@ -184,13 +189,7 @@ test.describe('appointments board', () => {
   })
 
   test('a live notice refreshes the calendar in place: the calendar stays mounted and an open popover follows its appointment', async ({ page }) => {
-    const subscribed = new Promise<void>((resolve) => {
-      page.on('websocket', (socket) => {
-        socket.on('framesent', (frame) => {
-          if (typeof frame.payload === 'string' && frame.payload.startsWith('SUBSCRIBE\n')) resolve()
-        })
-      })
-    })
+    const subscribed = liveSubscription(page)
     await signInToBoard(page)
     const answers = trackListAnswers(page)
     const calendarAnswer = page.waitForResponse((r) => r.url().includes('/api/v1/appointments?') && r.url().includes('size=200'))
