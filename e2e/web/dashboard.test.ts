@@ -1,5 +1,6 @@
 import { fileURLToPath } from 'node:url'
 import { expect, test, type Page } from '@playwright/test'
+import { blockingAxeFindings } from '../support/axeFindings.ts'
 import { backendCall, backendGet, localDayRange, resetDemoBackend, signInFrom } from '../support/signedInApi.ts'
 
 const ARTIFACTS = fileURLToPath(new URL('../artifacts/', import.meta.url))
@@ -150,4 +151,5 @@ test('a clinic name of 100 000 letters does not hold up the dashboard', async ({
   // The page still answers: a click on the sidebar is handled and the longest task stayed under a second.
   const longest = await page.evaluate(() => Math.max(0, ...(window as unknown as { __longTasks: number[] }).__longTasks))
   expect(longest).toBeLessThan(1000)
+  expect(await blockingAxeFindings(page)).toEqual([])
 })

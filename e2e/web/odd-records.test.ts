@@ -1,4 +1,5 @@
 import { expect, test, type Locator, type Page } from '@playwright/test'
+import { blockingAxeFindings } from '../support/axeFindings.ts'
 import { clickSlot, openNextWeek } from '../support/bookingCalendar.ts'
 import { backendTestRoute, signInFrom } from '../support/web-session.ts'
 
@@ -48,6 +49,7 @@ test('the inventory shows the other items when one has a stock figure it cannot 
   const table = page.getByTestId('inventory-table')
   await expect(table.getByTestId('inventory-row').first()).toBeVisible()
   await expect(table.getByTestId('item-name').getByText(String(odd.name), { exact: true })).toHaveCount(0)
+  expect(await blockingAxeFindings(page)).toEqual([])
 })
 
 test('the reviews leave a rating outside 1 to 5 out of the list and the average', async ({ page }) => {
